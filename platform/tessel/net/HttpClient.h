@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tessel {
+
+struct HttpRequest {
+    enum class Method { Get, Post };
+
+    Method method = Method::Get;
+    std::string url;
+    /// Sent form-encoded unless a header says otherwise.
+    std::string body;
+    /// Each as "Name: value".
+    std::vector<std::string> headers;
+    /// Comes back in the response.
+    std::string tag;
+};
+
+struct HttpResponse {
+    /// The transfer completed with a code from 200 to 299.
+    bool succeeded = false;
+    /// 0 when no server answered.
+    long code = 0;
+    std::string body;
+    std::string error;
+    std::string tag;
+};
+
+/// Fetches http and https addresses on a thread of its own, all at once, so a stalled server holds up neither a
+/// frame nor another request. Certificates are checked and replies are bounded in size.
+class HttpClient {
+public:
+    using Handler = std::function<void(const HttpResponse&)>;
+
+    static constexpr std::size_t LARGEST_REPLY = 8 << 20;
+
+    static HttpClient& instance();
+
+    /// The handler runs exactly once, on the engine thread and never inside this call, also when the request fails.
+    void send(HttpRequest request, Handler handler);
+
+    /// Applies to the requests sent from now on.
+    void setConnectTimeout(int seconds) { connectTimeout = seconds; }
+    int getConnectTimeout() const { return connectTimeout; }
+
+    /// Runs the handlers of finished requests, oldest first. The frame loop calls it once a frame.
+    void deliverReplies();
+    /// Blocks until no transfer is under way. A replay calls it between frames, so that every reply arrives in the
+    /// frame after its request; the game never does.
+    void waitUntilIdle();
+    /// Requests whose handlers have not run yet.
+    std::size_t pendingCount() const;
+    /// Abandons every request without calling its handler, and ends the thread. A later `send` starts it again.
+    void shutDown();
+
+private:
+    HttpClient();
+
+    class Worker;
+    std::unique_ptr<Worker> worker;
+    int connectTimeout = 30;
+};
+
+} // namespace tessel

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+
+namespace tessel {
+
+/// The player's save: texts by key, kept in memory and backed by a SQLite table. All changes of a frame reach the
+/// disk in one transaction, so a kill at any moment leaves the state of a whole frame. Until `open` is called it
+/// works in memory alone. It outlives every other singleton.
+class KeyValueStore {
+public:
+    using Values = std::map<std::string, std::string, std::less<>>;
+
+    /// The name of the store's file in a save folder.
+    static constexpr const char* FILE_NAME = "save.db";
+
+    KeyValueStore() = default;
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
+    ~KeyValueStore() { close(); }
+
+    static KeyValueStore& instance();
+
+    /// Closes what was open and reads the file into memory. A damaged file is moved aside and the store starts
+    /// empty. False, with a log line, when the file can be neither read nor made.
+    bool open(const std::string& file);
+    /// Commits, lets go of the file and forgets every value.
+    void close();
+
+    /// A missing key, or a text that is not of the type asked for, gives the fallback.
+    bool getBool(std::string_view key, bool fallback = false) const;
+    int getInt(std::string_view key, int fallback = 0) const;
+    float getFloat(std::string_view key, float fallback = 0) const;
+    std::string getString(std::string_view key, std::string_view fallback = {}) const;
+    bool contains(std::string_view key) const { return values.contains(key); }
+    const Values& all() const { return values; }
+
+    /// A flag is stored as "true" or "false", a number as its decimal text.
+    void setBool(std::string_view key, bool value);
+    void setInt(std::string_view key, int value);
+    void setFloat(std::string_view key, float value);
+    void setString(std::string_view key, std::string_view value);
+    void erase(std::string_view key);
+
+    /// Asks for the changes so far to be written at the end of this frame.
+    void flush() { flushed = true; }
+    /// Writes every change in one transaction. The frame loop calls it at each frame's end, on going to the
+    /// background and on exit. A failure is logged once, keeps the changes, and is tried again a little later.
+    bool commit();
+
+private:
+    int load();
+    void disconnect();
+    bool writeChanges();
+
+    Values values;
+    std::set<std::string, std::less<>> changedKeys;
+    std::string path;
+    sqlite3* database = nullptr;
+    bool flushed = false;
+    bool failing = false;
+};
+
+} // namespace tessel
