@@ -1,0 +1,55 @@
+#pragma once
+
+#include "qorCore/component/base/SingletonT.h"
+#include "tessel/base/Geometry.h"
+#include "tessel/base/Ref.h"
+
+namespace tessel {
+class Action;
+class ActionManager;
+class Node;
+class Scheduler;
+} // namespace tessel
+
+namespace qor {
+
+/// The battle's own clock. Everything that moves in a battle runs on this scheduler and action manager, so taking the
+/// scheduler off the engine's freezes the whole battle while forms go on.
+class GameManager : public cc::SingletonT<GameManager> {
+public:
+    static constexpr float DESIGN_WIDTH = 480;
+    static constexpr float DESIGN_HEIGHT = 854;
+
+    GameManager();
+    ~GameManager();
+
+    void init();
+
+    void pauseAllGameAction();
+    void resumeAllGameAction();
+    /// Drops every action and update of the battle; the pair stays ready for the next one.
+    void clearWhenQuitGameScene();
+
+    void registerNodeUseCustomSchedulerAndActionManager(tessel::Node* node);
+    void runActionByGameActionManager(tessel::Node* node, tessel::Action* action);
+    void runActionByTesselActionManager(tessel::Node* node, tessel::Action* action);
+    void unscheduleUpdateByGameScheduler(void* target);
+
+    /// Null before `init`.
+    tessel::Scheduler* getGameScheduler() const;
+    tessel::ActionManager* getGameActionManager() const;
+
+    /// Half of what the visible area has over the design area.
+    const tessel::Size& getDesignOffset() const { return designOffset; }
+
+private:
+    void scheduleActionManager();
+
+    tessel::Size designOffset;
+    tessel::Ref<tessel::Scheduler> gameScheduler;
+    tessel::Scheduler* engineScheduler = nullptr;
+    tessel::Ref<tessel::ActionManager> gameActionManager;
+    tessel::ActionManager* engineActionManager = nullptr;
+};
+
+} // namespace qor
