@@ -1,6 +1,8 @@
 # What the project takes from the system. cmake/packages.sh names the Debian packages.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
+# The mixer's own dependencies ask for feature macros that clash with the precompiled headers.
+set_target_properties(PkgConfig::SDL PROPERTIES INTERFACE_COMPILE_OPTIONS "")
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2 egl)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(MD REQUIRED IMPORTED_TARGET libmd)

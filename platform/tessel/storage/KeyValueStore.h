@@ -47,8 +47,8 @@ public:
     void setString(std::string_view key, std::string_view value);
     void erase(std::string_view key);
 
-    /// Asks for the changes so far to be written at the end of this frame.
-    void flush() { flushed = true; }
+    /// Asks for the changes so far to be written with this frame's commit, even while failed writes are backing off.
+    void flush() { commitsUntilRetry = 0; }
     /// Writes every change in one transaction. The frame loop calls it at each frame's end, on going to the
     /// background and on exit. A failure is logged once, keeps the changes, and is tried again a little later.
     bool commit();
@@ -62,7 +62,7 @@ private:
     std::set<std::string, std::less<>> changedKeys;
     std::string path;
     sqlite3* database = nullptr;
-    bool flushed = false;
+    int commitsUntilRetry = 0;
     bool failing = false;
 };
 

@@ -1,0 +1,208 @@
+#include "tessel/net/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <condition_variable>
+#include <list>
+#include <mutex>
+#include <thread>
+
+namespace tessel {
+
+namespace {
+
+constexpr long LONGEST_TRANSFER_SECONDS = 60;
+constexpr long MOST_REDIRECTS = 5;
+constexpr int POLL_MILLISECONDS = 1000;
+constexpr const char* PROTOCOLS = "http,https";
+
+/// One request from its sending to its delivery. Only the engine thread touches the handler.
+struct Transfer {
+    HttpRequest request;
+    HttpClient::Handler handler;
+    long connectTimeout = 0;
+    HttpResponse response;
+    bool finished = false;
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers{nullptr, curl_slist_free_all};
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle{nullptr, curl_easy_cleanup};
+
+    void prepare();
+    void takeResult(CURLcode result);
+};
+
+std::size_t receive(char* bytes, std::size_t, std::size_t count, void* target) {
+    std::string& body = *static_cast<std::string*>(target);
+    if (count > HttpClient::LARGEST_REPLY - body.size())
+        return 0;
+    body.append(bytes, count);
+    return count;
+}
+
+void Transfer::prepare() {
+    handle.reset(curl_easy_init());
+    for (const std::string& header : request.headers)
+        headers.reset(curl_slist_append(headers.release(), header.c_str()));
+
+    const auto set = [this](CURLoption option, auto value) { curl_easy_setopt(handle.get(), option, value); };
+    set(CURLOPT_PRIVATE, this);
+    set(CURLOPT_URL, request.url.c_str());
+    set(CURLOPT_PROTOCOLS_STR, PROTOCOLS);
+    set(CURLOPT_REDIR_PROTOCOLS_STR, PROTOCOLS);
+    set(CURLOPT_FOLLOWLOCATION, 1L);
+    set(CURLOPT_MAXREDIRS, MOST_REDIRECTS);
+    set(CURLOPT_NOSIGNAL, 1L);
+    // A proxy from the environment could not reach this machine's loopback.
+    set(CURLOPT_NOPROXY, "127.0.0.1,localhost");
+    set(CURLOPT_CONNECTTIMEOUT, connectTimeout);
+    set(CURLOPT_TIMEOUT, connectTimeout + LONGEST_TRANSFER_SECONDS);
+    set(CURLOPT_HTTPHEADER, headers.get());
+    set(CURLOPT_WRITEFUNCTION, &receive);
+    set(CURLOPT_WRITEDATA, &response.body);
+    if (request.method == HttpRequest::Method::Post) {
+        set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        set(CURLOPT_POSTFIELDS, request.body.data());
+    }
+}
+
+void Transfer::takeResult(CURLcode result) {
+    curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &response.code);
+    response.succeeded = result == CURLE_OK && response.code / 100 == 2;
+    if (result != CURLE_OK) {
+        response.body = {};
+        response.error = result == CURLE_WRITE_ERROR ? "The reply is too large" : curl_easy_strerror(result);
+    } else if (!response.succeeded) {
+        response.error = "HTTP " + std::to_string(response.code);
+    }
+    handle.reset();
+}
+
+} // namespace
+
+/// Owns the thread that drives every transfer.
+class HttpClient::Worker {
+public:
+    Worker() : multi(curl_multi_init()), thread([this] { run(); }) {}
+
+    ~Worker() {
+        {
+            std::lock_guard lock{mutex};
+            stopping = true;
+        }
+        curl_multi_wakeup(multi);
+        thread.join();
+        for (Transfer& transfer : transfers)
+            curl_multi_remove_handle(multi, transfer.handle.get());
+        transfers.clear();
+        curl_multi_cleanup(multi);
+    }
+
+    void add(Transfer transfer) {
+        std::lock_guard lock{mutex};
+        waiting.push_back(&transfers.emplace_back(std::move(transfer)));
+        ++unfinished;
+        curl_multi_wakeup(multi);
+    }
+
+    std::list<Transfer> takeFinished() {
+        std::lock_guard lock{mutex};
+        std::list<Transfer> finished;
+        for (auto next = transfers.begin(); next != transfers.end();)
+            if (const auto transfer = next++; transfer->finished)
+                finished.splice(finished.end(), transfers, transfer);
+        return finished;
+    }
+
+    void waitUntilIdle() {
+        std::unique_lock lock{mutex};
+        idle.wait(lock, [this] { return unfinished == 0; });
+    }
+
+    std::size_t count() const { return transfers.size(); }
+
+private:
+    void run() {
+        while (startWaiting()) {
+            int remaining = 0;
+            curl_multi_perform(multi, &remaining);
+            while (const CURLMsg* message = curl_multi_info_read(multi, &remaining))
+                finish(message->easy_handle, message->data.result);
+            curl_multi_poll(multi, nullptr, 0, POLL_MILLISECONDS, nullptr);
+        }
+    }
+
+    /// False when the thread is to end.
+    bool startWaiting() {
+        std::lock_guard lock{mutex};
+        for (Transfer* transfer : waiting) {
+            transfer->prepare();
+            if (curl_multi_add_handle(multi, transfer->handle.get()) != CURLM_OK)
+                markFinished(*transfer, CURLE_FAILED_INIT);
+        }
+        waiting.clear();
+        return !stopping;
+    }
+
+    void finish(CURL* handle, CURLcode result) {
+        void* transfer = nullptr;
+        curl_easy_getinfo(handle, CURLINFO_PRIVATE, &transfer);
+        curl_multi_remove_handle(multi, handle);
+        std::lock_guard lock{mutex};
+        markFinished(*static_cast<Transfer*>(transfer), result);
+    }
+
+    void markFinished(Transfer& transfer, CURLcode result) {
+        transfer.takeResult(result);
+        transfer.finished = true;
+        if (--unfinished == 0)
+            idle.notify_all();
+    }
+
+    std::mutex mutex;
+    std::condition_variable idle;
+    /// In the order of sending. Only the engine thread adds and removes.
+    std::list<Transfer> transfers;
+    std::vector<Transfer*> waiting;
+    int unfinished = 0;
+    bool stopping = false;
+    CURLM* multi;
+    std::thread thread;
+};
+
+HttpClient::HttpClient() = default;
+
+HttpClient& HttpClient::instance() {
+    static auto* client = new HttpClient;
+    return *client;
+}
+
+void HttpClient::send(HttpRequest request, Handler handler) {
+    if (!worker) {
+        [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
+        worker = std::make_unique<Worker>();
+    }
+    HttpResponse response{.tag = request.tag};
+    worker->add({std::move(request), std::move(handler), connectTimeout, std::move(response)});
+}
+
+void HttpClient::deliverReplies() {
+    if (pendingCount() == 0)
+        return;
+    for (const Transfer& transfer : worker->takeFinished())
+        if (transfer.handler)
+            transfer.handler(transfer.response);
+}
+
+void HttpClient::waitUntilIdle() {
+    if (pendingCount() > 0)
+        worker->waitUntilIdle();
+}
+
+std::size_t HttpClient::pendingCount() const {
+    return worker ? worker->count() : 0;
+}
+
+void HttpClient::shutDown() {
+    worker.reset();
+}
+
+} // namespace tessel
