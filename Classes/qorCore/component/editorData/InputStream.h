@@ -66,6 +66,7 @@ public:
     void read(void* destination, std::size_t count);
 
     void Skip(std::int64_t count) { reader.skip(count); }
+    void SkipStrings(int count);
     void reset() { reader.rewind(); }
 
     /// A stored count that is safe to loop over or allocate for; see `BigEndianReader::checkCount`.

@@ -1,0 +1,19 @@
+#include "qorCore/component/storage/FileUtilsExtendAndroid.h"
+
+#include "qorCore/component/storage/FileEncryptManager.h"
+
+namespace cc {
+
+tessel::Bytes FileUtilsExtendAndroid::getDataFromFile(const std::string& path) {
+    const std::string descriptor = path + FileEncryptManager::DESCRIPTOR_SUFFIX;
+    return isFileExist(descriptor) ? FileEncryptManager::getUnencryptData(descriptor)
+                                   : FileSystem::getDataFromFile(path);
+}
+
+std::string FileUtilsExtendAndroid::getStringFromFile(const std::string& path) {
+    const std::string descriptor = path + FileEncryptManager::DESCRIPTOR_SUFFIX;
+    return isFileExist(descriptor) ? FileEncryptManager::getUnencryptString(descriptor)
+                                   : FileSystem::getStringFromFile(path);
+}
+
+} // namespace cc
