@@ -1,0 +1,44 @@
+#pragma once
+
+#include "tessel/base/Color.h"
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace tessel {
+
+/// A picture in memory, top row first, with straight (not premultiplied) alpha.
+class Image {
+public:
+    /// Neither side of an image or a texture may be longer.
+    static constexpr int MAX_SIDE = 8192;
+
+    /// A PNG or JPEG file, read through the file system. Nothing, and one log line, when it is missing or broken.
+    static std::optional<Image> load(const std::string& file);
+    /// The same from the bytes of such a file; the name is for the log.
+    static std::optional<Image> decode(const void* bytes, std::size_t size, const std::string& name = "from memory");
+
+    Image() = default;
+    Image(int width, int height, const Color4B& fill = Color4B::CLEAR);
+
+    int getWidth() const { return width; }
+    int getHeight() const { return height; }
+    Color4B& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    const Color4B& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    std::span<Color4B> getPixels() { return pixels; }
+    std::span<const Color4B> getPixels() const { return pixels; }
+    bool operator==(const Image&) const = default;
+
+    /// `path` is a path of the machine. False, and a log line, when it can't be written.
+    bool savePng(const std::string& path) const;
+
+private:
+    int width = 0;
+    int height = 0;
+    std::vector<Color4B> pixels;
+};
+
+} // namespace tessel

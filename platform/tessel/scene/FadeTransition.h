@@ -1,0 +1,34 @@
+#pragma once
+
+#include "tessel/scene/Scene.h"
+
+namespace tessel {
+
+/// Takes the place of the running scene, fades it to black and fades another in, which then takes over. Both scenes are
+/// on stage all the while, and no key or new touch reaches either.
+class FadeTransition : public Scene {
+public:
+    /// Null without a scene.
+    static FadeTransition* create(float duration, Scene* incoming);
+
+    Scene* getIncomingScene() const { return incoming; }
+    /// The Director hands over the scene that was running.
+    void setOutgoingScene(Scene* scene) { outgoing = scene; }
+
+    void onEnter() override;
+    void onExit() override;
+    void update(float dt) override;
+    void render(Renderer& renderer) override;
+    void draw(Renderer& renderer, const Mat4& transform) override;
+
+private:
+    FadeTransition(float duration, Scene* incoming) : incoming(incoming), duration(duration) {}
+    float getProgress() const;
+
+    Ref<Scene> incoming;
+    Ref<Scene> outgoing;
+    float duration;
+    double elapsed = 0;
+};
+
+} // namespace tessel

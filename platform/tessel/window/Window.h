@@ -1,0 +1,37 @@
+#pragma once
+
+#include "tessel/base/Geometry.h"
+
+#include <memory>
+#include <string>
+
+union SDL_Event;
+
+namespace tessel {
+
+class Application;
+
+/// A resizable desktop window. The mouse is the finger, Esc is the back key, and minimising is going to the background.
+class Window {
+public:
+    /// Installs a view with a frame of that many pixels. Null, and the reason in `error`, when there is no display.
+    static std::unique_ptr<Window> open(const std::string& title, const Size& frameSize, std::string& error);
+    ~Window();
+
+    /// Launches the application and runs frames at the pace of the animation interval, until the Director ends or the
+    /// window is closed; then shuts the Director down. False when the launch failed.
+    bool run(Application& application);
+
+private:
+    struct Context;
+
+    explicit Window(std::unique_ptr<Context> context);
+    void handle(const SDL_Event& event, Application& application);
+    void handleWindowEvent(const SDL_Event& event, Application& application);
+    Vec2 toView(int x, int y) const;
+    void measureSurface() const;
+
+    std::unique_ptr<Context> context;
+};
+
+} // namespace tessel

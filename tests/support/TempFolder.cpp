@@ -1,0 +1,34 @@
+#include "tests/support/TempFolder.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace support {
+
+TempFolder::TempFolder() {
+    std::string pattern = std::filesystem::temp_directory_path() / "freshjet-XXXXXX";
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("Can't make a temporary folder");
+    folder = pattern;
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+void writeFile(const std::filesystem::path& file, const std::string& bytes) {
+    std::filesystem::create_directories(file.parent_path());
+    if (!(std::ofstream(file, std::ios::binary) << bytes))
+        throw std::runtime_error("Can't write " + file.string());
+}
+
+std::string readFile(const std::filesystem::path& file) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(file, std::ios::binary).rdbuf();
+    return bytes.str();
+}
+
+} // namespace support
