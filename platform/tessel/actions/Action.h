@@ -15,7 +15,7 @@ public:
     /// Every other number, 0 and the negative ones included, is a tag.
     static constexpr int NO_TAG = std::numeric_limits<int>::min();
 
-    /// A new action that does the same and is not running, or null for a kind that cannot be copied.
+    /// A new, untagged action that does the same, or null for a kind that cannot be copied.
     virtual Action* clone() const { return nullptr; }
 
     virtual void startWithTarget(Node* node) { target = node; }
@@ -34,7 +34,8 @@ public:
 
 protected:
     Action() = default;
-    Action(const Action& other) : Object(), tag(other.tag) {}
+    /// A copy is untagged and not running.
+    Action(const Action&) : Object() {}
 
     Node* target = nullptr;
 

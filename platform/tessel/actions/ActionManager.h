@@ -50,6 +50,7 @@ private:
     Track* find(const Node* target) const;
     template <class Predicate>
     void removeWhere(Track* track, Predicate matches);
+    void dropIfIdle(Track& track);
     void setPaused(const Node* target, bool paused);
     void advance(Track& track, float seconds);
     void sweep();
