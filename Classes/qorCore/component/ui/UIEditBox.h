@@ -1,0 +1,31 @@
+#pragma once
+
+#include "qorCore/component/ui/UIBase.h"
+#include "qorCore/component/ui/UISourceControlData.h"
+
+namespace tessel {
+class EditBox;
+}
+
+namespace cc {
+
+class UIControlFields;
+
+/// A text-entry field on a background image. Without that image it has no field, and its text is empty.
+class UIEditBox : public CreateT<UIEditBox, UIBase> {
+public:
+    UIEditBox(const std::string& form, const std::string& element, const UISourceControlData& data);
+
+    std::string getText() const;
+    void setText(const std::string& text);
+    tessel::EditBox* getEditBox() const { return editBox; }
+
+    void setAnchorType(UIAnchorType type) override;
+
+private:
+    void addField(const UIControlFields& fields);
+
+    tessel::EditBox* editBox = nullptr;
+};
+
+} // namespace cc
