@@ -32,7 +32,7 @@ public:
     /// For the slots of the normal blend mode.
     void setBlendFunc(const tessel::BlendFunc& value) { blend = value; }
     const tessel::BlendFunc& getBlendFunc() const { return blend; }
-    /// On, as by default, fading darkens the colour with the alpha, as premultiplied pictures need.
+    /// Off, a blend function that applies alpha itself gets a colour that fading has not darkened. On by default.
     void setOpacityModifyRGB(bool value) { opacityModifiesColor = value; }
 
     void onEnter() override;
