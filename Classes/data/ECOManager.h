@@ -14,6 +14,9 @@ class ECOManager : public cc::SingletonT<ECOManager> {
 public:
     ECOManager();
 
+    /// Reads the three numbers from the store again.
+    void load();
+
     /// Stars change in memory only; `save` writes them.
     void plusStars(int amount);
     /// A negative amount spends. The balance stops at 0, but the whole amount counts as spent.

@@ -59,7 +59,7 @@ public:
 
     /// Opens the game's store page.
     virtual void rate() {}
-    virtual void PostEmail(const std::string& /*address*/, const std::string& /*text*/) {}
+    virtual void PostEmail(const std::string& /*address*/, const std::string& /*subject*/) {}
     virtual void showWebView(const std::string& /*address*/, int /*x*/, int /*y*/, int /*width*/, int /*height*/) {}
     virtual void closeWebView() {}
 };

@@ -109,12 +109,14 @@ public:
     Racers pool;
     Racers racers; ///< The five opponents and the player's own record.
     std::shared_ptr<UserInfo> ownRecord;
-    std::vector<int> deathScores; ///< Of the opponents who die in their recorded run.
+    std::vector<int> deathSamples; ///< The last score sample of each opponent who died, by its index.
     int hitCount = 0;
     bool raceRunning = false;
     int lastPlace = 0;
     bool supplyTimeRun = false;
 
 private:
+    static std::string randomName();
+
     SavedFields saved;
 };

@@ -25,6 +25,7 @@ public:
     float decimal(int column) const;
 
     static int countRows(int tableType);
+    static std::vector<int> parseList(const std::string& text);
 
 private:
     int tableType;

@@ -31,6 +31,7 @@ public:
     /// Moves either way, but not before the start.
     void skip(int count);
     void skipUTF();
+    /// Negative after a skip past the end.
     int available() const;
     int getCurPos() const { return position; }
     void close();

@@ -1,0 +1,113 @@
+#include "data/ECOManager.h"
+
+#include "data/GameData.h"
+#include "data/util/Arithmetic.h"
+#include "qorCore/component/base/Lookup.h"
+#include "qorCore/component/ui/UIManager.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+/// By product id; there is no product 0.
+constexpr std::array PRICES_IN_YUAN{0,  1, 6, 12, 18, 30, 30, 20, 15, 9,  9, 2, 2, 1, 1,  6,  9, 12, 16,
+                                    20, 0, 0, 0,  0,  25, 0,  0,  30, 30, 0, 0, 0, 6, 40, 30, 6, 18, 12};
+
+struct Award {
+    int perLevel;
+    int base;
+};
+
+constexpr Award PLAIN_LEVEL_AWARD{.perLevel = 40, .base = 460};
+constexpr Award BOSS_LEVEL_AWARD{.perLevel = 100, .base = 1400};
+constexpr int BOSS_LEVEL_PERIOD = 4;
+constexpr int FIRST_WIN_AWARD = 1000;
+constexpr int REPLAY_DIVISOR = 8;
+
+void refresh(std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        cc::UIManager::getInstance().callUIRefreshFunctionsWithName(name, true);
+    }
+}
+
+int balanceAfter(int balance, int amount) {
+    return std::max(0, qor::saturatingAdd(balance, amount));
+}
+
+} // namespace
+
+ECOManager::ECOManager() {
+    saved.declare(stars, "star", 0);
+    saved.declareMasked(coins, "coin", 0, MaskSlot::Coin);
+    saved.declareMasked(jewels, "jewel", 0, MaskSlot::Jewel);
+    load();
+}
+
+void ECOManager::load() {
+    saved.load();
+}
+
+void ECOManager::plusStars(int amount) {
+    stars = qor::saturatingAdd(stars, amount);
+    refresh({"updateStarsUI"});
+}
+
+void ECOManager::plusCoin(int amount) {
+    saved.store(coins, balanceAfter(coins, amount));
+    refresh({"updateCoinUI", "UpdateCoinUIU"});
+
+    GameData& data = GameData::getInstance();
+    if (amount > 0) {
+        data.setDailyNumManager(DailyTaskType::GetCoin, amount);
+    } else if (amount < 0) {
+        const int spent = qor::saturatingSubtract(0, amount);
+        data.setDailyNumManager(DailyTaskType::CostCoin, spent);
+        data.setAccCostCoinCount(spent);
+    }
+}
+
+void ECOManager::plusJewel(int amount) {
+    saved.store(jewels, balanceAfter(jewels, amount));
+    refresh({"updateJewelUI", "UpdateJewelUIU"});
+
+    if (amount < 0) {
+        const int spent = qor::saturatingSubtract(0, amount);
+        GameData::getInstance().setDailyNumManager(DailyTaskType::CostJewel, spent);
+        GameData::getInstance().setAccCostJewelCount(spent);
+    }
+}
+
+void ECOManager::save(GameDataSaveType type) {
+    if (type == GameDataSaveType::Stars) {
+        saved.write(stars);
+    }
+}
+
+bool ECOManager::canAfford(Currency currency, int amount) const {
+    switch (currency) {
+    case Currency::Coins: return coins >= amount;
+    case Currency::Jewels: return jewels >= amount;
+    case Currency::Debris: return GameData::getInstance().titanDebrisCount >= amount;
+    }
+    return false;
+}
+
+int ECOManager::getAwardCoin(int level, int difficulty) const {
+    const Award& award = level % BOSS_LEVEL_PERIOD == 0 ? BOSS_LEVEL_AWARD : PLAIN_LEVEL_AWARD;
+    const int full = qor::saturate(std::int64_t{level} * award.perLevel + award.base);
+    if (GameData::getInstance().getIsPassLevelMode(level, difficulty)) {
+        return full / REPLAY_DIVISOR;
+    }
+    return level == 1 ? FIRST_WIN_AWARD : full;
+}
+
+void ECOManager::loadPaymentPriceInfo() {
+    for (int product = 1; product < std::ssize(PRICES_IN_YUAN); ++product) {
+        priceTexts[product] = std::to_string(PRICES_IN_YUAN[product]) + "元";
+    }
+}
+
+const std::string& ECOManager::getPaymentPriceByIndex(int productId) const {
+    return cc::orEmpty(cc::findIn(priceTexts, productId));
+}
