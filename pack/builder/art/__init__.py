@@ -1,0 +1,1 @@
+"""The vector-drawing language, and the sheets and keyframes made from it."""

@@ -1,0 +1,1 @@
+"""Turns layout sources into placed controls."""
