@@ -38,7 +38,7 @@ public:
     void pauseEmissions() { emissionPaused = true; }
     void resumeEmissions() { emissionPaused = false; }
     bool isActive() const { return active; }
-    int getParticleCount() const { return static_cast<int>(particles.size()); }
+    int getParticleCount() const;
 
     void setPositionType(PositionType type) { positionType = type; }
     PositionType getPositionType() const { return positionType; }

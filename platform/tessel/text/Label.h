@@ -11,7 +11,6 @@ namespace tessel {
 
 class Font;
 class TextMesh;
-struct TextStyle;
 
 /// A UTF-8 text in an outline font or a bitmap font, anchored at its centre. Its content size is always up to date:
 /// that of the text, unless dimensions are given. Glyphs are only rendered when the label is drawn, at the
@@ -67,7 +66,6 @@ private:
     Label(std::shared_ptr<Font> font, float fontSize, const std::string& text);
 
     bool setFont(std::shared_ptr<Font> replacement);
-    TextStyle& changeStyle();
     void arrange();
     bool overflows() const;
 
@@ -78,6 +76,8 @@ private:
     Size dimensions;
     Overflow overflow = Overflow::Visible;
     TextLayout layout;
+    /// Smaller than the font size when the text had to shrink.
+    float shownSize = 0;
     std::unique_ptr<TextMesh> mesh;
 };
 

@@ -12,6 +12,12 @@ class Font;
 enum class TextHAlignment { Left, Center, Right };
 enum class TextVAlignment { Top, Center, Bottom };
 
+/// How much of the spare room goes before the text: 0, 0.5 or 1.
+template <class Alignment>
+constexpr float fractionOf(Alignment alignment) {
+    return static_cast<float>(alignment) / 2;
+}
+
 /// Where the characters of a text go: broken into lines and aligned, with the origin at the top left and y down.
 /// It only measures, so it draws no glyph and needs no graphics.
 class TextLayout {
@@ -29,7 +35,7 @@ public:
     struct Glyph {
         char32_t code;
         Vec2 pen;
-        float advance;
+        std::size_t line;
     };
 
     struct Line {
@@ -48,6 +54,7 @@ public:
     Size getSize() const { return size; }
 
 private:
+    void addLine(std::u32string_view text, Font& font, const Options& options);
     void align(TextHAlignment alignment);
 
     std::vector<Glyph> glyphs;

@@ -21,7 +21,7 @@ public:
     /// The caption of the return key, for hosts with a keyboard on screen.
     enum class ReturnType { Default, Done, Send, Search, Go, Next };
 
-    /// The background is nine-sliced to the size; the field works without it when it is missing.
+    /// The background is nine-sliced to the size; the field works without it when it is missing. Null without a font.
     static EditBox* create(Size size, const std::string& background);
     ~EditBox() override;
 
@@ -60,6 +60,8 @@ private:
     Label* label;
     Label* placeholder;
     Node* caret;
+    /// Watches, while editing, for a tap elsewhere.
+    Ref<TouchListener> outsideListener;
     std::string text;
     int maxLength = 50;
     InputMode mode = InputMode::SingleLine;

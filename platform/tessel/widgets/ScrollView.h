@@ -3,9 +3,9 @@
 #include "tessel/widgets/Layout.h"
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <optional>
-#include <vector>
 
 namespace tessel {
 
@@ -64,7 +64,6 @@ public:
     virtual void doLayout() {}
 
     void onEnter() override;
-    void onExit() override;
     void update(float seconds) override;
 
 protected:
@@ -102,7 +101,7 @@ private:
     struct Drag {
         /// The widget whose reports count; only compared.
         const Widget* source = nullptr;
-        int touchId = 0;
+        Ref<const Touch> touch;
         Vec2 lastPoint{};
         bool moving = false;
         /// The newest is first.
@@ -119,8 +118,10 @@ private:
 
     void fitContainer(Size view);
     Vec2 destinationOf(Direction axis, float percent);
+    void follow(TouchPhase phase, const Widget& source, const Touch& touch);
     void report(Event event);
     Vec2 releaseVelocity() const;
+    void beginGlide(Vec2 delta, float seconds, bool attenuated);
     void advanceGlide(float seconds);
     bool bounceBack();
 
@@ -130,7 +131,8 @@ private:
     Direction direction = Direction::Vertical;
     bool bounces = false;
     bool inertia = true;
-    std::vector<Listener> listeners;
+    /// A deque, so that a listener may add another while it runs.
+    std::deque<Listener> listeners;
     std::optional<Drag> drag;
     std::optional<Glide> glide;
     /// The sum of the ticks, which times the finger.

@@ -28,6 +28,8 @@ public:
 
     /// Whether the point lies in the widget, edges included, and is not clipped away by a layout around it.
     virtual bool hitTest(Vec2 worldPoint) const;
+    /// Whether a clipping layout around the node hides the point.
+    static bool isClippedAway(const Node& node, Vec2 worldPoint);
 
     void onExit() override;
 
@@ -44,10 +46,11 @@ private:
     bool contains(Vec2 worldPoint) const;
 
     Ref<TouchListener> listener;
+    /// The finger that is down on it.
+    Ref<const Touch> held;
     bool touchEnabled = false;
     bool swallows = true;
     bool enabled = true;
-    bool held = false;
 };
 
 } // namespace tessel
