@@ -112,7 +112,7 @@ public:
     bool isVisibleInTree() const;
 
     virtual void setColor(const Color3B& value);
-    const Color3B& getColor() const { return color; }
+    virtual const Color3B& getColor() const { return color; }
     virtual void setOpacity(std::uint8_t value);
     std::uint8_t getOpacity() const { return opacity; }
     /// The node's own value times the displayed one of its parent, when the parent cascades.

@@ -1,5 +1,6 @@
 #include "qorCore/component/editorData/InputStream.h"
 
+#include "qorCore/component/storage/FileEncryptManager.h"
 #include "tessel/base/Log.h"
 #include "tessel/files/FileSystem.h"
 
@@ -24,6 +25,11 @@ T readLittleEndian(BigEndianReader& reader) {
 
 InputStream::InputStream(const std::string& path)
     : path(path), bytes(tessel::FileSystem::instance().getDataFromFile(path)), reader(bytes) {}
+
+bool InputStream::canOpen(const std::string& path) {
+    const tessel::FileSystem& files = tessel::FileSystem::instance();
+    return files.isFileExist(path) || files.isFileExist(path + FileEncryptManager::DESCRIPTOR_SUFFIX);
+}
 
 std::string InputStream::getWritablePath() {
     return tessel::FileSystem::getWritablePath();

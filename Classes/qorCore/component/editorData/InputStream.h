@@ -24,6 +24,8 @@ public:
     virtual ~InputStream() = default;
 
     virtual bool isFileExist(const std::string& /*name*/) { return true; }
+    /// For optional files: whether there is one, plain or behind a descriptor. Asking notes nothing as missing.
+    static bool canOpen(const std::string& path);
     static std::string getWritablePath();
 
     /// True when a file with at least one byte was read.

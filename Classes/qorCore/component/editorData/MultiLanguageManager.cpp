@@ -3,7 +3,6 @@
 #include "qorCore/component/base/Lookup.h"
 #include "qorCore/component/editorData/InputStream.h"
 #include "tessel/base/Log.h"
-#include "tessel/files/FileSystem.h"
 
 #include <algorithm>
 #include <cctype>
@@ -72,7 +71,7 @@ void MultiLanguageManager::changeLanguageByTag(const std::string& tag) {
 
 void MultiLanguageManager::initAnotherLanguageDataWithTag(const std::string& tag) {
     const std::string path = "i18n/" + tag + "/data.bin";
-    const bool needsNoFile = indexOf(tag) == 0 && !tessel::FileSystem::instance().isFileExist(path);
+    const bool needsNoFile = indexOf(tag) == 0 && !InputStream::canOpen(path);
     if (!isLanguageExist(tag) || needsNoFile) {
         return;
     }

@@ -46,8 +46,7 @@ void SceneCommonDataManager::initWithFile(const std::string& path) {
 }
 
 const std::string& SceneCommonDataManager::getAniFileNameByClassID(int classIndex) const {
-    static const std::string notFound = "__cantFind__";
-    return hasIndex(config.animationFiles, classIndex) ? config.animationFiles[classIndex] : notFound;
+    return hasIndex(config.animationFiles, classIndex) ? config.animationFiles[classIndex] : NO_ANIMATION;
 }
 
 int SceneCommonDataManager::getClassIDByAniFileName(const std::string& name) const {

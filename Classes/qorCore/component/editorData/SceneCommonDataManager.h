@@ -13,9 +13,11 @@ namespace cc {
 /// images are drawn with additive blending.
 class SceneCommonDataManager : public SingletonT<SceneCommonDataManager> {
 public:
+    static inline const std::string NO_ANIMATION = "__cantFind__";
+
     void initWithFile(const std::string& path);
 
-    /// "__cantFind__" out of range.
+    /// `NO_ANIMATION` out of range.
     const std::string& getAniFileNameByClassID(int classIndex) const;
     /// -1 when no class shows that file.
     int getClassIDByAniFileName(const std::string& name) const;

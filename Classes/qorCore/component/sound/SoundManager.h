@@ -2,6 +2,7 @@
 
 #include "qorCore/component/base/SingletonT.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,9 +13,6 @@ namespace cc {
 /// sounds by name, and a switch and a volume each for music and for sounds.
 class SoundManager : public SingletonT<SoundManager> {
 public:
-    SoundManager();
-    ~SoundManager();
-
     void initWithFile(const std::string& path);
 
     void preloadSound(const std::string& name);
@@ -73,6 +71,7 @@ private:
     std::string musicName;
     std::map<std::string, int> loopingSounds;
     std::map<std::string, int> playsThisFrame;
+    std::uint64_t countedFrame = 0;
     bool limited = false;
 };
 
