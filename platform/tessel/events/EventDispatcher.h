@@ -38,7 +38,9 @@ private:
     template <class Listener, class Filter>
     std::vector<Ref<Listener>> collect(Filter wanted) const;
     template <class Listener, class Call>
-    static void deliver(const std::vector<Ref<Listener>>& receivers, Event& event, Call call);
+    static bool deliver(const std::vector<Ref<Listener>>& receivers, Event& event, Call call);
+    template <class Listener, class Filter, class Callback, class... Arguments>
+    void broadcast(Event event, Filter wanted, Callback callback, const Arguments&... arguments) const;
     static bool offerTouch(TouchListener& listener, TouchPhase phase, Touch* touch, Event& event);
 
     /// In order of adding.

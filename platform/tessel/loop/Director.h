@@ -13,6 +13,7 @@ namespace tessel {
 
 class ActionManager;
 class EventDispatcher;
+class Image;
 class Renderer;
 class Scene;
 class Scheduler;
@@ -49,9 +50,11 @@ public:
     void post(std::function<void()> work);
 
     /// One frame: posted work, a waiting scene change, one tick of the scheduler by the animation interval, a visit of
-    /// the scene, the commit of the key-value store, and the release of autoreleased objects.
+    /// the scene, the release of autoreleased objects, and the commit of the key-value store.
     /// Does nothing while the animation is stopped or after the end.
     void runFrame();
+    /// Runs one frame, drawn even while drawing is switched off, and gives what the surface shows.
+    Image captureFrame();
     std::uint64_t getTotalFrames() const { return totalFrames; }
 
     /// Seconds; both the step of a frame and the pace of a window.
@@ -73,7 +76,7 @@ private:
 
     Director();
     ~Director();
-    void runPostedWork();
+    std::vector<std::function<void()>> takePostedWork();
     void changeScene();
     void drawScene();
 

@@ -5,7 +5,7 @@ namespace tessel {
 /// Owns one GL object. Once the context that made it is gone it holds nothing, so its owner may outlive the display.
 class GlName {
 public:
-    enum class Kind { Texture, Buffer, Framebuffer, Renderbuffer, Program };
+    enum class Kind { Texture, Framebuffer, Renderbuffer, Program };
 
     GlName() = default;
     GlName(const GlName&) = delete;

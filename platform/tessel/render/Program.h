@@ -10,6 +10,8 @@
 
 namespace tessel {
 
+class ProgramState;
+
 /// A vertex and a fragment shader in GLSL ES 1.00, compiled when first drawn with. One that does not compile is logged
 /// once, and what uses it is drawn with the standard program.
 /// Vertices arrive in world space as `a_position`, `a_color` and `a_texCoord`. The renderer sets `u_projection` and the
@@ -32,8 +34,6 @@ public:
     bool use();
     /// For the renderer: -1 for an unknown name.
     int getUniformLocation(std::string_view uniform) const;
-    /// For the renderer: gives every uniform the value zero, so that one state inherits nothing from another.
-    void clearUniforms() const;
 
 private:
     friend class ProgramState;
@@ -52,7 +52,7 @@ private:
     bool broken = false;
     std::map<std::string, Uniform, std::less<>> uniforms;
     /// Not owned: the state clears this when it goes.
-    class ProgramState* sharedState = nullptr;
+    ProgramState* sharedState = nullptr;
 };
 
 } // namespace tessel

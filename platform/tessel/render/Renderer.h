@@ -63,10 +63,15 @@ public:
     /// From the world to clip space.
     void setProjection(const Mat4& projection);
     const Mat4& getProjection() const;
+    /// How many pixels of the current target a world unit covers.
+    float getPixelsPerUnit() const;
 
     /// Until the matching pop, draws into the framebuffer, unclipped, and even while drawing is switched off.
     void pushTarget(Framebuffer& framebuffer, const Mat4& projection);
-    void popTarget();
+    /// Copies what was drawn into a texture of the same size.
+    void popTarget(Texture& result);
+    /// With straight alpha; clear without GL.
+    Image readFramebuffer(Framebuffer& framebuffer);
     /// Fills the current target.
     void clear(const Color4F& color);
 
@@ -93,6 +98,7 @@ private:
     struct Target;
 
     Target& target();
+    bool isWritingStencil() const;
     void applyTarget();
     void applyScissor();
     void applyStencil();
@@ -101,6 +107,8 @@ private:
     /// The surface, then the framebuffers that were pushed.
     std::vector<Target> targets;
     bool drawingEnabled = true;
+    /// A frame is under way, and it goes to the surface.
+    bool frameIsDrawn = false;
     bool drawing = false;
 };
 

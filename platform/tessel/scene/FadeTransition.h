@@ -14,12 +14,16 @@ public:
     Scene* getIncomingScene() const { return incoming; }
     /// The Director hands over the scene that was running.
     void setOutgoingScene(Scene* scene) { outgoing = scene; }
+    /// The Director is about to run `successor`; when that is the incoming scene, it stays on stage.
+    void handOver(const Scene& successor);
 
     void onEnter() override;
     void onExit() override;
+    void cleanup() override;
     void update(float dt) override;
     void render(Renderer& renderer) override;
-    void draw(Renderer& renderer, const Mat4& transform) override;
+    /// For a snapshot of the running scene, which shows the incoming one, undimmed.
+    void visit(Renderer& renderer, const Mat4& parentTransform) override;
 
 private:
     FadeTransition(float duration, Scene* incoming) : incoming(incoming), duration(duration) {}

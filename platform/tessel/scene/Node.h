@@ -148,6 +148,7 @@ public:
     void addChild(Node* child, int childZOrder);
     void addChild(Node* child, int childZOrder, const std::string& childName);
     /// With clean-up, the actions, updates and timers of the child and its descendants are dropped; without, they wait.
+    /// A removed node lives at least to the end of the frame.
     virtual void removeChild(Node* child, bool withCleanup = true);
     void removeChildByTag(int childTag, bool withCleanup = true);
     void removeChildByName(std::string_view childName, bool withCleanup = true);
@@ -246,15 +247,25 @@ private:
 
     Extras& getExtras();
     std::vector<Ref<EventListener>>& getListeners();
-    void setPaused(bool paused);
+    void setListenersPaused(bool paused);
+    template <class T>
+    void reshape(T& member, const T& value);
     void computeTransform() const;
+    void placeTransform() const;
+    void tellComponents(void (Component::*news)());
     void refreshDisplayedColor();
     void refreshChildColors();
+    bool holds(const Node* child) const;
     void detachChild(Node& child, bool withCleanup);
     void closeGaps() const;
     void forEachChild(const std::function<void(Node&)>& call);
 
+    /// Counts nodes made and added, to order equals.
+    static inline std::uint64_t arrivals = 0;
+
     mutable Mat4 localTransform{1.0f};
+    /// From the position to the node's origin. Kept, so that a mere move needs no trigonometry.
+    mutable Vec3 originOffset{0, 0, 0};
     Vec2 position{0, 0};
     float positionZ = 0;
     Vec3 scale{1, 1, 1};

@@ -44,6 +44,7 @@ private:
     Ref<Texture> texture;
     Ref<Sprite> sprite;
     std::unique_ptr<Framebuffer> framebuffer;
+    bool begun = false;
 };
 
 } // namespace tessel

@@ -19,6 +19,8 @@ public:
     Camera* getDefaultCamera() const;
     /// Visits the tree once for each visible camera, the default one last.
     virtual void render(Renderer& renderer);
+    /// Exits, if it is on stage, and cleans up.
+    void leaveStage();
 
 private:
     friend class Camera;

@@ -1,0 +1,79 @@
+#include "tessel/render/ProgramState.h"
+
+#include <GLES2/gl2.h>
+
+#include <type_traits>
+
+namespace tessel {
+namespace {
+
+/// Missing components are zero.
+Vec4 widened(const ProgramState::Uniform& uniform) {
+    return std::visit(
+        []<class T>(const T& value) {
+            Vec4 wide(0);
+            if constexpr (std::is_arithmetic_v<T>) {
+                wide.x = static_cast<float>(value);
+            } else {
+                for (int i = 0; i < T::length(); ++i)
+                    wide[i] = value[i];
+            }
+            return wide;
+        },
+        uniform);
+}
+
+void upload(GLint location, GLenum type, const Vec4& value) {
+    switch (type) {
+    case GL_BOOL:
+    case GL_INT: glUniform1i(location, static_cast<GLint>(value.x)); break;
+    case GL_FLOAT: glUniform1f(location, value.x); break;
+    case GL_FLOAT_VEC2: glUniform2f(location, value.x, value.y); break;
+    case GL_FLOAT_VEC3: glUniform3f(location, value.x, value.y, value.z); break;
+    case GL_FLOAT_VEC4: glUniform4f(location, value.x, value.y, value.z, value.w); break;
+    default: break;
+    }
+}
+
+} // namespace
+
+ProgramState* ProgramState::create(Program* program) {
+    return program ? autoreleased(new ProgramState(program)) : nullptr;
+}
+
+ProgramState* ProgramState::getOrCreate(Program* program) {
+    if (program && !program->sharedState)
+        program->sharedState = create(program);
+    return program ? program->sharedState : nullptr;
+}
+
+ProgramState::~ProgramState() {
+    if (program->sharedState == this)
+        program->sharedState = nullptr;
+}
+
+void ProgramState::setUniform(std::string_view name, const Uniform& value) {
+    if (const auto found = uniforms.find(name); found != uniforms.end())
+        found->second = value;
+    else
+        uniforms.emplace(name, value);
+    ++revision;
+}
+
+const ProgramState::Uniform* ProgramState::getUniform(std::string_view name) const {
+    const auto found = uniforms.find(name);
+    return found == uniforms.end() ? nullptr : &found->second;
+}
+
+bool ProgramState::apply() const {
+    if (!program->use())
+        return false;
+    // Uniforms that this state never set become zero, so that it inherits nothing from another state of the program.
+    for (const auto& [name, slot] : program->uniforms) {
+        const Uniform* value = getUniform(name);
+        upload(slot.location, slot.type, value ? widened(*value) : Vec4(0));
+    }
+    return true;
+}
+
+} // namespace tessel
