@@ -36,6 +36,7 @@ bool EventDispatcher::add(EventListener* listener) {
     listener->registered = true;
     listener->paused = false;
     listener->fixedPriority = 0;
+    listener->arrival = listeners.empty() ? 0 : listeners.back()->arrival + 1;
     listeners.emplace_back(listener);
     return true;
 }
@@ -92,11 +93,13 @@ std::vector<Ref<Listener>> EventDispatcher::collect(Filter wanted) const {
         if (auto* listener = dynamic_cast<Listener*>(each); listener && wanted(*listener))
             receivers.emplace_back(listener);
     }
-    std::stable_sort(receivers.begin(), receivers.end(), [](const Listener* a, const Listener* b) {
+    std::sort(receivers.begin(), receivers.end(), [](const Listener* a, const Listener* b) {
         if (a->fixedPriority != b->fixedPriority)
             return a->fixedPriority < b->fixedPriority;
+        if (a->node == b->node)
+            return a->arrival < b->arrival;
         if (!a->node || !b->node)
-            return a->node && !b->node;
+            return a->node != nullptr;
         return b->node->isDrawnBefore(*a->node);
     });
     return receivers;

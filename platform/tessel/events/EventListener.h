@@ -27,6 +27,8 @@ private:
 
     Node* node = nullptr;
     int fixedPriority = 0;
+    /// Rises in order of adding.
+    unsigned long arrival = 0;
     bool registered = false;
     bool enabled = true;
     bool paused = false;

@@ -173,6 +173,25 @@ void Scheduler::setPaused(Target target, bool paused) {
         timer->paused = paused;
 }
 
+std::vector<Scheduler::Target> Scheduler::pauseAllTargets() {
+    std::vector<Target> paused;
+    const auto pauseOnce = [&](Target target) {
+        pauseTarget(target);
+        paused.push_back(target);
+    };
+    for (const auto& [priority, lane] : lanes) {
+        for (const Update& entry : lane.updates) {
+            if (entry.record && !entry.paused)
+                pauseOnce(entry.object ? Target(entry.object) : Target(entry.self));
+        }
+    }
+    for (const auto& timer : timers) {
+        if (!timer->dropped && !timer->paused)
+            pauseOnce(timer->target);
+    }
+    return paused;
+}
+
 Scheduler::Record* Scheduler::findRecord(const void* id) {
     const auto found = records.find(id);
     return found == records.end() ? nullptr : &found->second;

@@ -83,6 +83,8 @@ public:
     /// Pauses what the target has scheduled now, and not what it schedules later.
     void pauseTarget(Target target) { setPaused(target, true); }
     void resumeTarget(Target target) { setPaused(target, false); }
+    /// Pauses everything that is scheduled now, and gives the targets that were not paused before, for `resumeTarget`.
+    std::vector<Target> pauseAllTargets();
 
 private:
     using UpdateFunction = void (*)(void*, float);

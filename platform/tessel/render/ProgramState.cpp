@@ -26,6 +26,7 @@ Vec4 widened(const ProgramState::Uniform& uniform) {
 void upload(GLint location, GLenum type, const Vec4& value) {
     switch (type) {
     case GL_BOOL:
+    case GL_SAMPLER_2D:
     case GL_INT: glUniform1i(location, static_cast<GLint>(value.x)); break;
     case GL_FLOAT: glUniform1f(location, value.x); break;
     case GL_FLOAT_VEC2: glUniform2f(location, value.x, value.y); break;
@@ -60,6 +61,14 @@ void ProgramState::setUniform(std::string_view name, const Uniform& value) {
     ++revision;
 }
 
+void ProgramState::setUniformTexture(std::string_view name, Texture* value) {
+    if (value)
+        textures.insert_or_assign(std::string(name), value);
+    else
+        textures.erase(std::string(name));
+    ++revision;
+}
+
 const ProgramState::Uniform* ProgramState::getUniform(std::string_view name) const {
     const auto found = uniforms.find(name);
     return found == uniforms.end() ? nullptr : &found->second;
@@ -73,6 +82,13 @@ bool ProgramState::apply() const {
         const Uniform* value = getUniform(name);
         upload(slot.location, slot.type, value ? widened(*value) : Vec4(0));
     }
+    GLint unit = 0;
+    for (const auto& [name, texture] : textures) {
+        glActiveTexture(GL_TEXTURE0 + ++unit);
+        texture->bind();
+        glUniform1i(program->getUniformLocation(name), unit);
+    }
+    glActiveTexture(GL_TEXTURE0);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "tessel/base/Object.h"
 #include "tessel/base/Ref.h"
 #include "tessel/render/Program.h"
+#include "tessel/render/Texture.h"
 
 #include <functional>
 #include <map>
@@ -30,6 +31,8 @@ public:
     void setUniformVec2(std::string_view name, const Vec2& value) { setUniform(name, value); }
     void setUniformVec3(std::string_view name, const Vec3& value) { setUniform(name, value); }
     void setUniformVec4(std::string_view name, const Vec4& value) { setUniform(name, value); }
+    /// For a sampler other than `u_texture`.
+    void setUniformTexture(std::string_view name, Texture* value);
     /// What was last set under the name, or null.
     const Uniform* getUniform(std::string_view name) const;
 
@@ -44,6 +47,7 @@ private:
 
     Ref<Program> program;
     std::map<std::string, Uniform, std::less<>> uniforms;
+    std::map<std::string, Ref<Texture>, std::less<>> textures;
     unsigned revision = 0;
 };
 
