@@ -1,0 +1,113 @@
+#include "tessel/base/Log.h"
+#include "tessel/render/SpriteFrameCache.h"
+#include "tessel/render/TextureCache.h"
+#include "tessel/scene/Sprite.h"
+#include "tests/support/TestEngine.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+namespace tessel {
+namespace {
+
+class ImageFiles : public testing::Test {
+protected:
+    ImageFiles() {
+        for (int i = 0; i < 32 * 16; ++i)
+            picture.getPixels()[i] = {i * 7, i * 13, i * i, 255 - i % 3};
+        engine.writeImage("art/a.png", picture);
+        setLogSink([this](std::string_view) { ++logLines; });
+    }
+    ~ImageFiles() override { setLogSink({}); }
+
+    std::string jpeg() const {
+        const std::filesystem::path file = engine.dataFolder() / "a.jpg";
+        SDL_Surface* surface = IMG_Load((engine.dataFolder() / "art/a.png").c_str());
+        IMG_SaveJPG(surface, file.c_str(), 90);
+        SDL_FreeSurface(surface);
+        return support::readFile(file);
+    }
+
+    void writeSheet(const std::string& name, const std::string& body) const {
+        engine.writeFile(name, "<plist><dict>" + body + "</dict></plist>");
+    }
+
+    support::TestEngine engine;
+    Image picture{32, 16};
+    int logLines = 0;
+};
+
+TEST_F(ImageFiles, WholeFilesLoadAndBrokenOnesGiveNullAndOneLine) {
+    EXPECT_EQ(Image::load("art/a.png"), picture);
+    const std::string png = support::readFile(engine.dataFolder() / "art/a.png");
+    const std::string jpg = jpeg();
+    EXPECT_EQ(Sprite::create("a.jpg")->getContentSize(), Size(32, 16));
+
+    const std::string giantPng = std::string(png).replace(16, 8, "\0\0\x7f\xff\0\0\x7f\xff", 8);
+    const std::string giantJpg = std::string(jpg).replace(jpg.find("\xff\xc0") + 5, 4, "\x7f\xff\x7f\xff");
+    const std::string scrambled = std::string(png).replace(png.size() / 2, 8, "scramble");
+    for (const std::string& bytes :
+         {std::string(), std::string("text"), png.substr(0, 12), png.substr(0, png.size() / 2),
+          jpg.substr(0, jpg.size() - 40), giantPng, giantJpg, scrambled}) {
+        engine.writeFile("broken.png", bytes);
+        logLines = 0;
+        EXPECT_EQ(Sprite::create("broken.png"), nullptr) << bytes.size();
+        EXPECT_EQ(logLines, 1) << bytes.size();
+    }
+}
+
+TEST_F(ImageFiles, RawBytesOfTheWrongSizeMakeNoTexture) {
+    const std::vector<std::uint8_t> bytes(12);
+    EXPECT_NE(Texture::createWithData(bytes, PixelFormat::RGB888, 2, 2), nullptr);
+    EXPECT_EQ(Texture::createWithData(bytes, PixelFormat::RGBA8888, 2, 2), nullptr);
+    EXPECT_EQ(Texture::createWithData(bytes, PixelFormat::RGB888, -2, -2), nullptr);
+    EXPECT_EQ(Texture::createBlank(1 << 20, 1 << 20), nullptr);
+}
+
+TEST_F(ImageFiles, TheCacheSharesTexturesAndDropsOnlyUnusedOnes) {
+    TextureCache& cache = TextureCache::instance();
+    Texture* used = engine.add(Sprite::create("art/a.png"))->getTexture();
+    Texture* keyed = cache.addImage(picture, "key");
+    EXPECT_EQ(cache.addImage(Image(1, 1), "key"), keyed);
+    EXPECT_EQ(Sprite::create("key")->getTexture(), keyed);
+    engine.runFrames();
+    cache.removeUnusedTextures();
+    EXPECT_EQ(cache.getTextureForKey("art/a.png"), used);
+    EXPECT_EQ(cache.getTextureForKey("key"), nullptr);
+}
+
+TEST_F(ImageFiles, SheetsLoadInBothSpellings) {
+    writeSheet("art/a.plist", R"(<key>frames</key><dict><key>short</key><dict>
+        <key>frame</key><string>{{2,4},{6,8}}</string><key>rotated</key><true/>
+        <key>offset</key><string>{1,-2}</string><key>sourceSize</key><string>{10,14}</string></dict></dict>)");
+    writeSheet("art/b.plist", R"(<key>frames</key><dict><key>long</key><dict>
+        <key>textureRect</key><string>{{2,4},{6,8}}</string><key>textureRotated</key><true/>
+        <key>spriteOffset</key><string>{1,-2}</string><key>spriteSourceSize</key><string>{10,14}</string></dict></dict>
+        <key>metadata</key><dict><key>textureFileName</key><string>a.png</string></dict>)");
+    SpriteFrameCache& cache = SpriteFrameCache::instance();
+    for (const auto& [sheet, name] : {std::pair{"art/a.plist", "short"}, {"art/b.plist", "long"}}) {
+        ASSERT_TRUE(cache.addSpriteFramesWithFile(sheet));
+        const SpriteFrame* frame = cache.getSpriteFrameByName(name);
+        EXPECT_EQ(frame->getTexture(), TextureCache::instance().getTextureForKey("art/a.png"));
+        EXPECT_EQ(frame->getRect(), Rect(2, 4, 6, 8));
+        EXPECT_TRUE(frame->isRotated());
+        EXPECT_EQ(frame->getOffset(), Vec2(1, -2));
+        EXPECT_EQ(frame->getOriginalSize(), Size(10, 14));
+    }
+    EXPECT_EQ(Sprite::createWithSpriteFrameName("other"), nullptr);
+    EXPECT_TRUE(missingNames().contains("frame other"));
+}
+
+TEST_F(ImageFiles, ABrokenSheetIsRefusedWithOneLine) {
+    writeSheet("empty.plist", "");
+    writeSheet("imageless.plist", "<key>frames</key><dict/>");
+    engine.writeFile("cut.plist", "<plist><dict><key>fra");
+    for (const char* sheet : {"empty.plist", "imageless.plist", "cut.plist", "missing.plist"}) {
+        logLines = 0;
+        EXPECT_FALSE(SpriteFrameCache::instance().addSpriteFramesWithFile(sheet)) << sheet;
+        EXPECT_EQ(logLines, 1) << sheet;
+    }
+}
+
+} // namespace
+} // namespace tessel
