@@ -1,7 +1,5 @@
 #include "tessel/text/TextMesh.h"
 
-#include "tessel/loop/Director.h"
-#include "tessel/loop/View.h"
 #include "tessel/render/Renderer.h"
 
 #include <algorithm>
@@ -23,12 +21,6 @@ constexpr float LARGEST_ZOOM = 4;
 constexpr float MOST_STRETCH = 1.3f;
 constexpr float EPSILON = 1e-3f;
 
-float screenPixelsPerUnit() {
-    const View* view = Director::instance().getView();
-    const float scale = view ? view->getSurfaceViewport().size.height / view->getWinSize().height : 1;
-    return scale > 0 ? scale : 1;
-}
-
 bool isUprightAt(const Mat4& transform, float zoom) {
     return glm::length(Vec2(transform[0]) - Vec2(zoom, 0)) < EPSILON &&
            glm::length(Vec2(transform[1]) - Vec2(0, zoom)) < EPSILON;
@@ -37,7 +29,7 @@ bool isUprightAt(const Mat4& transform, float zoom) {
 } // namespace
 
 void TextMesh::draw(Renderer& renderer, const Source& source, Mat4 transform, Color4B tint, ProgramState* program) {
-    const float screenScale = screenPixelsPerUnit();
+    const float screenScale = std::max(EPSILON, std::abs(renderer.getPixelsPerUnit()));
     zoom = chooseZoom(std::max(glm::length(Vec2(transform[0])), glm::length(Vec2(transform[1]))));
     if (stale || std::abs(zoom * screenScale - pixelsPerUnit) > EPSILON) {
         pixelsPerUnit = zoom * screenScale;
