@@ -10,9 +10,13 @@ namespace qor {
 
 class Bullet;
 
-/// Keeps spent bullets for reuse, by bullet type. It adds no reference: a create function retains what it makes.
+/// Keeps spent bullets for reuse, by bullet type. It holds the reference to each: a create function gives an
+/// autoreleased bullet.
 class BulletPoolManager : public cc::SingletonT<BulletPoolManager> {
 public:
+    BulletPoolManager();
+    ~BulletPoolManager();
+
     void registerCreateFunction(std::function<Bullet*()> create, int type);
     /// For a type without a create function, makes that many of every type that has one.
     void preCreate(int count, int type);

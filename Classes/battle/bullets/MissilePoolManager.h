@@ -9,9 +9,12 @@ namespace qor {
 
 class Missile;
 
-/// Keeps spent missiles for reuse. It adds no reference: the create function retains what it makes.
+/// Keeps spent missiles for reuse. It holds the reference to each: the create function gives an autoreleased missile.
 class MissilePoolManager : public cc::SingletonT<MissilePoolManager> {
 public:
+    MissilePoolManager();
+    ~MissilePoolManager();
+
     void registerCreateFunction(std::function<Missile*()> create) { creator = std::move(create); }
     void preCreate(int count);
 

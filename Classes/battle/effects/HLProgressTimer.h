@@ -3,7 +3,7 @@
 #include "tessel/scene/Node.h"
 
 namespace tessel {
-class ScrollView;
+class Layout;
 class Sprite;
 } // namespace tessel
 
@@ -22,7 +22,7 @@ public:
 
 private:
     float percentage = 0;
-    tessel::ScrollView* view = nullptr;
+    tessel::Layout* view = nullptr;
     tessel::Size size;
 };
 

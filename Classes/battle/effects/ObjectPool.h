@@ -1,73 +1,77 @@
 #pragma once
 
-#include <algorithm>
+#include "tessel/base/Ref.h"
+
 #include <unordered_map>
 #include <vector>
 
 namespace qor {
 
-/// The bookkeeping that the battle's pools share: which objects are free and which are in use. It owns none of them.
-/// Taking and giving back cost constant time, and no order depends on an address.
+/// What the battle's pools share: it holds a reference to each of its objects and knows which are free and which in
+/// use. Taking and giving back cost constant time, and no order depends on an address.
 template <class T>
 class ObjectPool {
 public:
-    void addFree(T* object) { free.push_back(object); }
+    using Objects = std::vector<tessel::Ref<T>>;
+
+    /// Ignores null.
+    void addFree(T* object) {
+        if (object)
+            free.emplace_back(object);
+    }
 
     /// The object that became free last, or null.
     T* take() {
         if (free.empty())
             return nullptr;
-        T* object = free.back();
+        places[free.back()] = used.size();
+        used.push_back(std::move(free.back()));
         free.pop_back();
-        places[object] = used.size();
-        used.push_back(object);
-        return object;
+        return used.back();
     }
 
     /// False, and nothing happens, for an object that is not in use.
     bool giveBack(T* object) {
-        if (!stopUsing(object))
-            return false;
-        free.push_back(object);
-        return true;
-    }
-
-    void forget(T* object) {
-        if (!stopUsing(object))
-            std::erase(free, object);
-        places.erase(object);
-    }
-
-    const std::vector<T*>& freeObjects() const { return free; }
-    const std::vector<T*>& usedObjects() const { return used; }
-
-    /// Empties the pool and hands over all that it knew.
-    std::vector<T*> drain() {
-        std::vector<T*> all = std::move(free);
-        all.insert(all.end(), used.begin(), used.end());
-        *this = {};
-        return all;
-    }
-
-private:
-    static constexpr size_t NOT_IN_USE = static_cast<size_t>(-1);
-
-    bool stopUsing(T* object) {
-        auto found = places.find(object);
+        const auto found = places.find(object);
         if (found == places.end() || found->second == NOT_IN_USE)
             return false;
-        T* last = used.back();
-        used[found->second] = last;
-        places.find(last)->second = found->second;
+        places.find(used.back())->second = found->second;
+        std::swap(used[found->second], used.back());
         found->second = NOT_IN_USE;
+        free.push_back(std::move(used.back()));
         used.pop_back();
         return true;
     }
 
-    std::vector<T*> free;
-    std::vector<T*> used;
+    /// The object lives at least until the frame ends.
+    void forget(T* object) {
+        tessel::keepUntilFrameEnd(object);
+        giveBack(object);
+        std::erase_if(free, [object](const auto& held) { return held.get() == object; });
+        places.erase(object);
+    }
+
+    /// Takes every object off its parent and back, and then resets all of them.
+    template <class Reset>
+    void recallAll(Reset reset) {
+        for (const auto& object : Objects(used)) {
+            object->removeFromParent();
+            giveBack(object);
+        }
+        for (const auto& object : free)
+            reset(*object);
+    }
+
+    const Objects& freeObjects() const { return free; }
+    const Objects& usedObjects() const { return used; }
+
+private:
+    static constexpr size_t NOT_IN_USE = static_cast<size_t>(-1);
+
+    Objects free;
+    Objects used;
     /// Where each object is in `used`. Entries stay while an object is free, so that firing allocates nothing.
-    std::unordered_map<T*, size_t> places;
+    std::unordered_map<const T*, size_t> places;
 };
 
 } // namespace qor

@@ -16,6 +16,9 @@ namespace qor {
 /// Keeps finished particle systems for reuse, by file name, and holds one reference to each.
 class ParticlePoolManager : public cc::SingletonT<ParticlePoolManager> {
 public:
+    ParticlePoolManager();
+    ~ParticlePoolManager();
+
     using Creator = std::function<tessel::ParticleSystem*(const std::string&)>;
 
     void registerCreateFunction(Creator create) { creator = std::move(create); }

@@ -12,6 +12,9 @@ namespace qor {
 /// Keeps the sprites of debris for reuse, and holds one reference to each.
 class SpritePoolManager : public cc::SingletonT<SpritePoolManager> {
 public:
+    SpritePoolManager();
+    ~SpritePoolManager();
+
     /// A sprite without a parent.
     tessel::Sprite* getSprite();
     void recoverSprite(tessel::Sprite* sprite);

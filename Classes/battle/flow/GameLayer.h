@@ -21,7 +21,6 @@ class Touch;
 
 namespace cc {
 class Spine;
-class UIBase;
 } // namespace cc
 
 namespace qor {
@@ -59,8 +58,6 @@ public:
     static GameLayer* getCurrent();
     /// Null outside a battle, before the hero exists and after `destoryGame`.
     static Player* getCurrentHero();
-    /// The form "battle_ui", or null.
-    static cc::UIBase* getHud();
 
     GameLayer();
     ~GameLayer() override;
@@ -176,8 +173,9 @@ private:
     int planeId = 0;
     int levelId = -1;
     bool startFireBonus = false;
+    bool won = false;
     std::map<std::pair<int, bool>, tessel::Node*> bulletParents;
-    std::vector<void*> pausedTargets;
+    std::vector<tessel::Scheduler::Target> pausedTargets;
     tessel::Ref<tessel::ActionManager> pauseActionManager;
     Ripple ripple;
     tessel::Ref<tessel::Node> countdown;

@@ -3,12 +3,12 @@
 #include "qorCore/component/base/SingletonT.h"
 #include "tessel/base/Geometry.h"
 #include "tessel/base/Ref.h"
+#include "tessel/loop/Scheduler.h"
 
 namespace tessel {
 class Action;
 class ActionManager;
 class Node;
-class Scheduler;
 } // namespace tessel
 
 namespace qor {
@@ -33,7 +33,7 @@ public:
     void registerNodeUseCustomSchedulerAndActionManager(tessel::Node* node);
     void runActionByGameActionManager(tessel::Node* node, tessel::Action* action);
     void runActionByTesselActionManager(tessel::Node* node, tessel::Action* action);
-    void unscheduleUpdateByGameScheduler(void* target);
+    void unscheduleUpdateByGameScheduler(tessel::Scheduler::Target target);
 
     /// Null before `init`.
     tessel::Scheduler* getGameScheduler() const;
@@ -47,9 +47,12 @@ private:
 
     tessel::Size designOffset;
     tessel::Ref<tessel::Scheduler> gameScheduler;
-    tessel::Scheduler* engineScheduler = nullptr;
+    tessel::Ref<tessel::Scheduler> engineScheduler;
     tessel::Ref<tessel::ActionManager> gameActionManager;
-    tessel::ActionManager* engineActionManager = nullptr;
+    tessel::Ref<tessel::ActionManager> engineActionManager;
 };
+
+/// Makes the node freeze with the battle. Call it before the node is given an update, a timer or an action.
+void attachToBattle(tessel::Node* node);
 
 } // namespace qor

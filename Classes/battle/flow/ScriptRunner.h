@@ -25,6 +25,7 @@ public:
     void loadScript(const std::string& path, int part);
 
     /// Starts afresh on the loaded scene, last in the battle's update order. Only local variables are reset.
+    /// Without a scene the runner stays stopped.
     void startLoopWithScene(Scene* scene);
     void pauseLoop();
     void resumeLoop();

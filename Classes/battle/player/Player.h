@@ -7,6 +7,7 @@
 #include <array>
 #include <bitset>
 #include <deque>
+#include <functional>
 #include <string>
 
 namespace tessel {
@@ -32,7 +33,7 @@ public:
     /// Seconds of a prop shield.
     static constexpr int SHIELD_TIME = 7;
 
-    enum PauseReason { PAUSE_SCRIPT = 0, PAUSE_RESTORE = 2 };
+    enum PauseReason { PAUSE_SCRIPT = 0, PAUSE_LEVEL_OVER = 1, PAUSE_RESTORE = 2 };
     enum ImmunityReason { IMMUNE_ENTRY = 1, IMMUNE_SPRINT = 2, IMMUNE_HIT = 3, IMMUNE_RECOVERY = 4 };
     enum PickUp { PICK_FIRE = 1, PICK_SUPER = 2, PICK_PLANE = 3, PICK_PVP_ATTACK = 12 };
 
@@ -135,16 +136,18 @@ private:
     struct Shield {
         bool up = false;
         tessel::Node* bar = nullptr;
+        tessel::ProgressTimer* timer = nullptr;
     };
 
     Player(int planeId, bool showcase, int fireLevel, bool withParticles);
 
     void equipForBattle(int level);
-    int allowedFireLevel(int level) const;
+    /// The highest fire level short of the super form.
+    int fireCap() const;
     void swapGuns(int oldPlane, int level);
     cc::AniPlayer* body() const;
     void playBodyAction(int action, bool once);
-    void watchBody();
+    void adoptHull();
     void addTransformBG();
     void fadeOutTransformBG();
 
@@ -152,7 +155,7 @@ private:
     void moveWingmen(const tessel::Vec2& move);
 
     void addShieldBubble(int tag);
-    tessel::ProgressTimer* shieldTimer(Shield& shield, int tag);
+    void startShieldBar(Shield& shield, int frames, bool freezes, std::function<void()> onEmpty);
     void dropShield(Shield& shield, int bubbleTag);
     void setTimedShieldRunning(bool running);
     void raiseFireLevel();
@@ -162,7 +165,7 @@ private:
     void dodge();
     void loseLife();
     void recover();
-    void onExplosionOver();
+    static void onExplosionOver();
 
     int planeId;
     int fireLevel = 0;
@@ -203,7 +206,6 @@ private:
     /// -1 while no sprint is timed.
     int sprintFrames = -1;
 
-    std::vector<tessel::Ref<tessel::EventListener>> scriptListeners;
     cc::SelfWatcher watcher;
 };
 
