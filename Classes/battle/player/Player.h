@@ -12,6 +12,7 @@
 
 namespace tessel {
 class ProgressTimer;
+class Sprite;
 }
 
 namespace cc {
@@ -139,6 +140,9 @@ private:
         tessel::ProgressTimer* timer = nullptr;
     };
 
+    /// The plane that raises a shield by itself every half minute.
+    static constexpr int TIMED_SHIELD_PLANE = 8;
+
     Player(int planeId, bool showcase, int fireLevel, bool withParticles);
 
     void equipForBattle(int level);
@@ -146,11 +150,13 @@ private:
     int fireCap() const;
     void swapGuns(int oldPlane, int level);
     cc::AniPlayer* body() const;
-    void playBodyAction(int action, bool once);
+    int bodyAction() const;
     void adoptHull();
     void addTransformBG();
     void fadeOutTransformBG();
 
+    /// Lets the wingmen catch up at once.
+    void regroupWingmen();
     void addWingman(size_t side, int id);
     void moveWingmen(const tessel::Vec2& move);
 
@@ -161,6 +167,11 @@ private:
     void raiseFireLevel();
     void attackOpponent();
     void playCaption(cc::Spine*& caption, const std::string& skeleton, const std::string& skin);
+
+    static tessel::ProgressTimer* createBarTimer(tessel::Sprite* sprite);
+    static void shakeScreen(int length, int amplitude);
+    void playParticles(const std::string& file);
+    void removeTaggedChild(int tag);
 
     void dodge();
     void loseLife();

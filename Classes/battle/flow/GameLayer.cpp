@@ -1,0 +1,401 @@
+#include "battle/flow/GameLayer.h"
+
+#include "app/RuntimeConfigManager.h"
+#include "app/host/HostCalls.h"
+#include "app/pvp/PVEDataManager.h"
+#include "battle/collision/AttackManager.h"
+#include "battle/effects/Skeletons.h"
+#include "battle/effects/SoundManager.h"
+#include "battle/flow/DungeonManager.h"
+#include "battle/flow/GameManager.h"
+#include "battle/flow/Hud.h"
+#include "battle/flow/Map.h"
+#include "battle/flow/Scene.h"
+#include "battle/flow/ScriptRunner.h"
+#include "battle/flow/Window.h"
+#include "battle/player/Player.h"
+#include "data/GameData.h"
+#include "data/util/Tools.h"
+#include "qorCore/component/scene/GameStateManager.h"
+#include "qorCore/component/ui/UIManager.h"
+#include "tessel/actions/ActionManager.h"
+#include "tessel/actions/Actions.h"
+#include "tessel/events/EventDispatcher.h"
+#include "tessel/events/EventListener.h"
+#include "tessel/events/Touch.h"
+#include "tessel/scene/ColorLayer.h"
+
+namespace qor {
+namespace {
+
+using Music = SoundManager::MusicKind;
+
+constexpr const char* SCRIPT_FILE = "Scene/script.bin";
+constexpr int MAIN_MENU_STATE = 4;
+constexpr int FIRST_MAP = 2;
+constexpr int MAP_COUNT = 2;
+constexpr float HERO_SCALE = 0.6f;
+constexpr float HERO_START_Y = 200;
+constexpr float HERO_ENTRY_SECONDS = 1.5f;
+constexpr int FIRST_LEVEL_WITH_LOSS_EVENT = 4;
+
+// The perks of the high PvP tiers.
+constexpr int TIER_OF_EXTRA_FIRE = 4;
+constexpr int TIER_OF_REVIVE_BOMB = 6;
+
+GameLayer* current = nullptr;
+
+void stopLoops() {
+    AttackManager::getInstance().pauseLoop();
+    // Also makes the runner forget the scene.
+    ScriptRunner::getInstance().startLoopWithScene(nullptr);
+}
+
+} // namespace
+
+GameLayer* GameLayer::getCurrent() {
+    return current;
+}
+
+Player* GameLayer::getCurrentHero() {
+    return current ? current->getHero() : nullptr;
+}
+
+Player* GameLayer::getHero() const {
+    return hero;
+}
+
+Scene* GameLayer::getLevelScene() const {
+    return scene;
+}
+
+Player* GameLayer::livingHero() const {
+    return hero && !hero->hasDie() ? hero.get() : nullptr;
+}
+
+GameLayer::GameLayer() {
+    current = this;
+    attachToBattle(this);
+    activeTouchEvent();
+}
+
+GameLayer::~GameLayer() {
+    resumeAllActions();
+    if (current != this)
+        return;
+    current = nullptr;
+    stopLoops();
+
+    GameData& data = GameData::getInstance();
+    data.powerWaveListener = nullptr;
+    data.waveListener = nullptr;
+    for (const int prop : {PropKind::SHIELD, PropKind::BOMB, PropKind::MAX_FIRE})
+        data.setPropType(prop, false);
+    if (data.gameMode == BattleMode::Boss && data.firstCompeteBoss)
+        data.setFirstCompeteBoss();
+    // A dying boss slows the whole game down.
+    tessel::Director::instance().setAnimationInterval(1.0f / 60);
+}
+
+bool GameLayer::init() {
+    GameData& data = GameData::getInstance();
+    levelId = DungeonManager::getInstance().curLevel;
+    data.leavingBattle = false;
+    initUI();
+    hurtFlash = tessel::ColorLayer::create({255, 0, 0, 0});
+    addChild(hurtFlash, Z_HURT_FLASH);
+
+    cc::UIBase* tutorial = nullptr;
+    if (levelId == 1 && !data.hasShownTeach) {
+        data.setHasShowTeachUI();
+        tutorial = cc::UIManager::getInstance().popUpFormByName("teach");
+    }
+    if (tutorial) {
+        tutorial->exitDelegate += watcher.guard([this](cc::UIBase*) {
+            if (isRunning() && !map)
+                startLevel();
+        });
+    } else {
+        startLevel();
+    }
+
+    countUsedProps();
+    startMode();
+    scheduleUpdate();
+    return true;
+}
+
+void GameLayer::startLevel() {
+    preloadSceneM();
+    gameBegin();
+    initUIinfo();
+    useProp();
+    showEndlessLifeRemian();
+}
+
+void GameLayer::countUsedProps() {
+    GameData& data = GameData::getInstance();
+    int used = 0;
+    for (int prop = 0; prop < PropKind::COUNT; ++prop)
+        used += data.getPropType(prop) + (data.shipPlaneId != 0);
+    if (used > 0)
+        data.setAccBuyPropCount(used);
+}
+
+void GameLayer::startMode() {
+    switch (GameData::getInstance().gameMode) {
+    case BattleMode::Normal:
+        SoundManager::playMusic(Tools::canHappen(50, 100) ? Music::LevelA : Music::LevelB);
+        postTrackEvent("playgame");
+        break;
+    case BattleMode::Boss: SoundManager::playMusic(Music::Boss); break;
+    case BattleMode::Endless:
+        showEndlessLifeRemian();
+        SoundManager::playMusic(Music::Endless);
+        break;
+    case BattleMode::Pvp: startRace(); break;
+    case BattleMode::Activity: break;
+    }
+}
+
+void GameLayer::preloadSceneM() {
+    sceneModel.load(0);
+    scene = Scene::create(&sceneModel);
+    addChild(scene, Z_SCENE);
+    scene->pause();
+}
+
+void GameLayer::gameBegin() {
+    initMap();
+    initGlobelData();
+    initHero();
+    resume();
+    if (scene)
+        scene->resume();
+}
+
+void GameLayer::initMap() {
+    map = Map::create(Tools::nextValue(MAP_COUNT, FIRST_MAP));
+    addChild(map, Z_MAP);
+}
+
+void GameLayer::initGlobelData() {
+    ScriptRunner::getInstance().loadScript(SCRIPT_FILE, 0);
+    ScriptRunner::getInstance().startLoopWithScene(scene);
+    AttackManager::getInstance().startLoop();
+    AttackManager::getInstance().reset();
+}
+
+int GameLayer::startFireLevel() const {
+    return startFireBonus + (PVEDataManager::getInstance().pvpRank >= TIER_OF_EXTRA_FIRE);
+}
+
+void GameLayer::initHero() {
+    GameData& data = GameData::getInstance();
+    data.flyingTrialPlane = data.shipPlaneId != 0;
+    planeId = levelId == DungeonManager::TRIAL_LEVEL ? data.tryPlaneId : data.shipPlaneId;
+    startFireBonus = data.adsRemoved;
+    placeHero(planeId, data.gameMode == BattleMode::Boss ? data.planeLevelLimit[planeId] - 1 : startFireLevel(), 0);
+
+    using namespace tessel::actions;
+    hero->runAction(sequence({moveTo(HERO_ENTRY_SECONDS, {windowCentre().x, HERO_START_Y}),
+                              call([plane = hero.get()] { plane->nudge(0.1f); })}));
+}
+
+void GameLayer::placeHero(int plane, int fireLevel, float y) {
+    hero = Player::create(plane, false, fireLevel, true);
+    hero->setScale(HERO_SCALE);
+    hero->setPosition(windowCentre().x, y);
+    addChild(hero, Z_HERO);
+}
+
+void GameLayer::reviveHero(int plane, int fireLevel) {
+    if (hero) {
+        tessel::keepUntilFrameEnd(hero);
+        hero->removeFromParent();
+        hero = nullptr;
+    }
+    if (GameData::getInstance().gameMode == BattleMode::Endless)
+        fireLevel = (fireLevel + 1) / 2;
+    placeHero(plane, fireLevel, HERO_START_Y);
+    hero->showNewRestoreEffect();
+    if (PVEDataManager::getInstance().pvpRank >= TIER_OF_REVIVE_BOMB)
+        hero->useBomb();
+}
+
+void GameLayer::replaceScene(int sceneId) {
+    if (scene)
+        scene->retire();
+    sceneModel.load(sceneId);
+    scene = Scene::create(&sceneModel);
+    addChild(scene, Z_SCENE);
+    ScriptRunner::getInstance().loadScript(SCRIPT_FILE, sceneId);
+    ScriptRunner::getInstance().startLoopWithScene(scene);
+    AttackManager::getInstance().pauseLoop();
+    AttackManager::getInstance().startLoop();
+}
+
+void GameLayer::update(float) {
+    clearScreenOnRequest();
+    fadePropButtons();
+    if (GameData::getInstance().gameMode == BattleMode::Pvp)
+        sampleRace();
+}
+
+void GameLayer::clearScreenOnRequest() {
+    GameData& data = GameData::getInstance();
+    if (!scene || !data.bossClearRequested || !scene->isBoss(data.bossClearIndex))
+        return;
+    data.bossClearRequested = false;
+    AttackManager::getInstance().clearEnemyBullets();
+    AttackManager::getInstance().clearAllEnemys();
+}
+
+void GameLayer::gameEnd(bool win) {
+    // The PvP clock can run out during the hero's explosion; the result is shown once.
+    if (won)
+        return;
+    if (scene)
+        scene->stopSpeed();
+    AttackManager::getInstance().pauseLoop();
+    if (!win) {
+        if (levelId == DungeonManager::TRIAL_LEVEL)
+            leaveTrialFlight();
+        else
+            offerRevive();
+        return;
+    }
+
+    won = true;
+    if (cc::UIBase* pauseButton = hud::control("bt1"))
+        pauseButton->setEnableUserTouch(false);
+    removeTouchEvent();
+    ScriptRunner::getInstance().pauseLoop();
+    if (hero)
+        hero->showEdEffect();
+    if (GameData::getInstance().gameMode == BattleMode::Pvp)
+        stopRace();
+}
+
+void GameLayer::offerRevive() {
+    const GameData& data = GameData::getInstance();
+    const bool boss = data.gameMode == BattleMode::Boss;
+    if (!boss && data.gameMode != BattleMode::Normal)
+        return;
+
+    const int revives =
+        boss ? data.bossReviveStage[DungeonManager::getInstance().bossIndex] : data.levelReviveStage[levelId - 1];
+    const char* form = boss ? "bosslose" : "lose";
+    if (revives == 0)
+        form = "saveme";
+    else if (revives == 1)
+        form = "savemezuan";
+    else if (!boss && !data.adsRemoved && !data.adsRemovedToday && levelId >= FIRST_LEVEL_WITH_LOSS_EVENT)
+        postTrackEvent("pass_level");
+    cc::UIManager::getInstance().popUpFormByName(form);
+}
+
+void GameLayer::leaveTrialFlight() {
+    destoryGame();
+    RuntimeConfigManager::enterToNextScene([] { cc::GameStateManager::getInstance().setGameState(MAIN_MENU_STATE); });
+    GameData::getInstance().trialOfferPending = true;
+}
+
+void GameLayer::destoryGame() {
+    // A forgotten scene must not go on to the next wave.
+    if (scene)
+        scene->stopSpeed();
+    scene = nullptr;
+    hero = nullptr;
+    bulletParents.clear();
+    stopLoops();
+}
+
+void GameLayer::activeTouchEvent() {
+    removeTouchEvent();
+    auto* listener = tessel::TouchListener::create();
+    listener->onTouchBegan = [this](tessel::Touch* touch, auto*) { return onTouchBegan(*touch); };
+    listener->onTouchMoved = [this](tessel::Touch* touch, auto*) { onTouchMoved(*touch); };
+    listener->onTouchEnded = [this](tessel::Touch* touch, auto*) { onTouchEnded(*touch); };
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    touchListener = listener;
+}
+
+void GameLayer::removeTouchEvent() {
+    if (touchListener)
+        getEventDispatcher()->removeEventListener(touchListener);
+    touchListener = nullptr;
+}
+
+bool GameLayer::onTouchBegan(const tessel::Touch&) {
+    if (Player* plane = livingHero())
+        plane->onMouseDragBegin();
+    return true;
+}
+
+void GameLayer::onTouchMoved(const tessel::Touch& touch) {
+    if (hero)
+        hero->onMouseDraged(touch.getDelta());
+}
+
+void GameLayer::onTouchEnded(const tessel::Touch&) {
+    if (Player* plane = livingHero())
+        plane->onMouseDragEnded();
+}
+
+void GameLayer::pauseAllActions() {
+    if (pauseActionManager)
+        return;
+    tessel::Scheduler* engine = tessel::Director::instance().getScheduler();
+    pausedTargets = engine->pauseAllTargets();
+    // The battle's scheduler is among the paused, so this one runs on the engine's.
+    pauseActionManager = tessel::ActionManager::create();
+    engine->scheduleUpdate(pauseActionManager.get(), tessel::Scheduler::PRIORITY_SYSTEM + 1);
+}
+
+void GameLayer::resumeAllActions() {
+    if (!pauseActionManager)
+        return;
+    tessel::Scheduler* engine = tessel::Director::instance().getScheduler();
+    for (const auto& target : std::exchange(pausedTargets, {}))
+        engine->resumeTarget(target);
+    engine->unscheduleUpdate(pauseActionManager.get());
+    pauseActionManager->removeAllActions();
+    pauseActionManager = nullptr;
+}
+
+void GameLayer::runActionWhenPaused(tessel::Action* action, tessel::Node* node) {
+    if (pauseActionManager)
+        node->setActionManager(pauseActionManager);
+    node->runAction(action);
+}
+
+void GameLayer::addActionWhenPaused(tessel::Action* action, tessel::Node* node, bool paused) {
+    (pauseActionManager ? pauseActionManager.get() : tessel::Director::instance().getActionManager())
+        ->addAction(action, node, paused);
+}
+
+tessel::ActionManager* GameLayer::getPauseActionManager() const {
+    return pauseActionManager;
+}
+
+void GameLayer::onPausePopUpClose() {
+    if (!hud::form())
+        return;
+    hud::setTouchEnabled(false);
+    removePauseTime();
+    countdown = createInterlude("time", "time", [] {
+        hud::setTouchEnabled(true);
+        GameManager::getInstance().resumeAllGameAction();
+    });
+    countdown->setPosition(windowCentre());
+    addChild(countdown, Z_SKELETONS);
+}
+
+void GameLayer::removePauseTime() {
+    if (countdown)
+        countdown->removeFromParent();
+    countdown = nullptr;
+}
+
+} // namespace qor
