@@ -100,7 +100,6 @@ GameLayer::~GameLayer() {
 bool GameLayer::init() {
     GameData& data = GameData::getInstance();
     levelId = DungeonManager::getInstance().curLevel;
-    data.leavingBattle = false;
     initUI();
     hurtFlash = tessel::ColorLayer::create({255, 0, 0, 0});
     addChild(hurtFlash, Z_HURT_FLASH);
@@ -229,6 +228,9 @@ void GameLayer::replaceScene(int sceneId) {
     sceneModel.load(sceneId);
     scene = Scene::create(&sceneModel);
     addChild(scene, Z_SCENE);
+    // A gate can also open while the hero is dead, when its last enemy flies off.
+    if (won || (hero && hero->hasDie()))
+        scene->stopSpeed();
     ScriptRunner::getInstance().loadScript(SCRIPT_FILE, sceneId);
     ScriptRunner::getInstance().startLoopWithScene(scene);
     AttackManager::getInstance().pauseLoop();
