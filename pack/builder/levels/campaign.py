@@ -1,0 +1,118 @@
+"""The battles of all five modes, generated from levels/campaign.yaml, and the tables that list their waves."""
+
+from ..steps.tables import add_table
+from .waves import FIRE, PLANE, PVP_ATTACK, SUPER, Composer, Curve, Strips, boss_wave
+
+CLOSING_WAVE = "victory"
+LEVEL_TABLE, ENDLESS_TABLE, ACTIVITY_TABLE = 0, 3, 34
+WAVE_LIST = ["waves:list@wave"]
+
+
+class Campaign:
+    def __init__(self, pack, source, formations):
+        self.pack, self.source, self.formations = pack, source, formations
+        self.where = source.where
+        self.last_level = source["levels"]
+        self.level_waves = {}
+        self.reusable_waves = {}
+
+    def declare(self):
+        self._trial_flight()
+        for level in range(1, self.last_level + 1):
+            self._level(level)
+        self._level_table()
+        self._bosses()
+        self._endless()
+        for table, tier in self.source["pvp"]["tiers"].items():
+            self._pvp(table, tier)
+        self._activity()
+
+    def _curve(self, level):
+        return Curve(self.source["curve"], level)
+
+    def _composer(self, name, lairs=True):
+        return Composer(self.source, self.formations, name, lairs), Strips(self.pack, name, self.where)
+
+    def _trial_flight(self):
+        """A short flight that shows off every fire level of a plane."""
+        composer, strips = self._composer("trial")
+        levels = self.source["trial"]
+        drops = [[(FIRE, 100)] * 3] * (len(levels) - 1) + [[(SUPER, 100)]]
+        self.level_waves[0] = [strips.add(f"trial/{index}", composer.wave(level, drops[index]))
+                               for index, level in enumerate(levels)]
+
+    def _drops(self, level, index, count):
+        drops = [(FIRE, 100), (FIRE, self._curve(level)["second-drop"])]
+        if index == count - 1:
+            drops[0] = (SUPER, 100)
+        elif index == 2:
+            drops[1] = (PLANE, self._curve(level)["plane-drop"])
+        return drops
+
+    def _level(self, level):
+        composer, strips = self._composer(f"level{level}")
+        curve = self._curve(level)
+        waves = [composer.wave(level, self._drops(level, index, curve["waves"])) for index in range(curve["waves"])]
+        names = [strips.add(f"level/{level}/{index}", wave) for index, wave in enumerate(waves)]
+        # A lair's brood can outlive its wave, which does no harm only while the scene stays the same.
+        self.reusable_waves[level] = [name for name, wave in zip(names, waves) if not wave.has_lair()]
+        if curve["boss"] >= 0:
+            names.append(strips.add(f"level/{level}/boss", boss_wave(curve["boss"], curve["boss-hp"])))
+        self.level_waves[level] = names
+
+    def _level_table(self):
+        rows = []
+        for level in range(self.last_level + 1):
+            # The harder difficulties fly the waves of later levels.
+            flown = [min(level + ahead, self.last_level) if level else 0 for ahead in self.source["levels-ahead"]]
+            rows.append([f"Level {level}", "", *(self._curve(max(each, 1))["power"] for each in flown),
+                         *(self.level_waves[each] + [CLOSING_WAVE] for each in flown), 3 * level, 6 * level])
+        add_table(self.pack, LEVEL_TABLE, "levels",
+                  ["headline:text", "intro:text", "power:int", "hard_power:int", "hell_power:int", "normal:list@wave",
+                   "hard:list@wave", "hell:list@wave", "hard_stars:int", "hell_stars:int"], rows, self.where)
+
+    def _bosses(self):
+        settings = self.source["bosses"]
+        for boss in range(settings["count"]):
+            strips = Strips(self.pack, f"boss{boss}", self.where)
+            hp = self._curve(settings["levels-each"] * (boss + 1))["boss-hp"]
+            for difficulty, factor in enumerate(settings["hp-factors"]):
+                strips.add(f"boss/{boss}/{difficulty}", boss_wave(boss, hp * factor, FIRE))
+
+    def _endless(self):
+        """Each stage draws from the waves of some levels and ends in a boss; the last goes on for ever."""
+        settings = self.source["endless"]
+        levels = settings["stage-levels"]
+        rows, played = [], 0
+        for stage, (first, end) in enumerate(zip(levels, levels[1:])):
+            played += settings["waves-each"]
+            rows.append([played, [name for level in range(first, end) for name in self.reusable_waves[level]]])
+            played += 1
+            rows.append([played, [f"boss/{3 * stage + offset}/0" for offset in range(3)]])
+        last = self.reusable_waves[self.last_level] + self.reusable_waves[self.last_level - 1]
+        rows.append([played + 1, last + [f"boss/{self.source['bosses']['count'] - 1}/2"]])
+        add_table(self.pack, ENDLESS_TABLE, "endless", ["until:int"] + WAVE_LIST, rows, self.where)
+
+    def _jewel_rows(self, name, settings, levels, drops):
+        """Rows of two waves to draw from, whose enemies drop jewels, from one level's difficulty to another's."""
+        composer, strips = self._composer(name, lairs=False)
+        first, last = levels
+        rows = []
+        for row in range(settings["rows"]):
+            level = round(first + (last - first) * row / (settings["rows"] - 1))
+            waves = [composer.wave(level, drops[row % len(drops)], settings["jewels"]) for _ in range(2)]
+            rows.append([[strips.add(f"{name}/{row}/{index}", wave) for index, wave in enumerate(waves)]])
+        return rows, strips
+
+    def _pvp(self, table, levels):
+        drops = [[(FIRE, 100), (FIRE, 50)], [(FIRE, 100), (PVP_ATTACK, 100)], [(FIRE, 100), (SUPER, 60)]]
+        rows, _ = self._jewel_rows(f"pvp{table}", self.source["pvp"], levels, drops)
+        add_table(self.pack, table, "race", WAVE_LIST, rows, self.where)
+
+    def _activity(self):
+        settings = self.source["activity"]
+        drops = [[(FIRE, 100), (FIRE, 50)], [(FIRE, 100)], [(SUPER, 100), (FIRE, 100)]]
+        rows, strips = self._jewel_rows("activity", settings, settings["levels"], drops)
+        hp = self._curve(settings["levels"][1])["boss-hp"]
+        boss = strips.add("activity/boss", boss_wave(settings["boss"], hp, jewels=settings["jewels"]["boss"]))
+        add_table(self.pack, ACTIVITY_TABLE, "activity", WAVE_LIST, rows + [[[boss]], [[CLOSING_WAVE]]], self.where)
