@@ -73,7 +73,7 @@ cc::Spine* GameLayer::addSpineEffect(const std::string& file, const std::string&
     if (!effect)
         return nullptr;
     effect->setAnimation(0, animation, false);
-    if (effect->getSkeleton()->getData().findSkin("cn"))
+    if (effect->getSkeleton().getData().findSkin("cn"))
         effect->setSkin(getLanguageSkin());
     effect->setCompleteListener([effect](auto&&) { effect->removeFromParent(); });
     addChild(effect, Z_SKELETONS);

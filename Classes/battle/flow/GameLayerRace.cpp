@@ -89,10 +89,8 @@ void showRow(int index, int sample) {
     tessel::Node* row = hud::box(FIRST_ROW + index);
     if (!row)
         return;
-    for (const int tag : {OWN_STAMP_TAG, FINISHED_STAMP_TAG}) {
-        if (tessel::Node* old = row->getChildByTag(tag))
-            old->removeFromParent();
-    }
+    row->removeChildByTag(OWN_STAMP_TAG);
+    row->removeChildByTag(FINISHED_STAMP_TAG);
     row->runAction(sequence({delay(0.1f * index), ease(rotateBy3D(0.57f, {360, 0, 0}), tessel::Easing::SineOut)}));
     if (racer && isOwn(*racer))
         stamp(*row, "or63", -1, OWN_STAMP_TAG);
@@ -174,8 +172,7 @@ void GameLayer::refreshRank(int sample) {
     PVEDataManager& pvp = PVEDataManager::getInstance();
     if (pvp.ownRecord)
         pvp.ownRecord->scores.push_back(GameData::getInstance().battleJewelScore);
-    std::ranges::stable_sort(pvp.racers, std::greater{},
-                             [sample](const auto& racer) { return scoreAt(racer.get(), sample); });
+    std::ranges::sort(pvp.racers, std::greater{}, [sample](const auto& racer) { return scoreAt(racer.get(), sample); });
     for (int row = 0; row < ROW_COUNT; ++row)
         showRow(row, sample);
 }

@@ -13,7 +13,7 @@
 namespace tessel {
 class ProgressTimer;
 class Sprite;
-}
+} // namespace tessel
 
 namespace cc {
 class AniPlayer;
@@ -171,7 +171,6 @@ private:
     static tessel::ProgressTimer* createBarTimer(tessel::Sprite* sprite);
     static void shakeScreen(int length, int amplitude);
     void playParticles(const std::string& file);
-    void removeTaggedChild(int tag);
 
     void dodge();
     void loseLife();

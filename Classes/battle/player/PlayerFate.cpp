@@ -264,7 +264,7 @@ void Player::showNewRestoreEffect() {
     addShieldBubble(RESTORE_SHIELD_TAG);
     runAction(afterSeconds(RESTORE_SHIELD_SECONDS, [this] {
         restoreShield = false;
-        removeTaggedChild(RESTORE_SHIELD_TAG);
+        removeChildByTag(RESTORE_SHIELD_TAG);
     }));
 }
 

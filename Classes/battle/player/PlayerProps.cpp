@@ -87,11 +87,6 @@ void Player::playParticles(const std::string& file) {
     }
 }
 
-void Player::removeTaggedChild(int tag) {
-    if (tessel::Node* child = getChildByTag(tag))
-        child->removeFromParent();
-}
-
 void Player::playCaption(cc::Spine*& caption, const std::string& skeleton, const std::string& skin) {
     if (!caption) {
         caption = cc::Spine::create(skeleton);
@@ -137,7 +132,7 @@ void Player::startShieldBar(Shield& shield, int frames, bool freezes, std::funct
 }
 
 void Player::dropShield(Shield& shield, int bubbleTag) {
-    removeTaggedChild(bubbleTag);
+    removeChildByTag(bubbleTag);
     if (shield.bar) {
         tessel::keepUntilFrameEnd(shield.bar);
         shield.bar->removeFromParent();
@@ -235,7 +230,7 @@ void Player::stopSprit() {
     hideAccShieldEffect();
     immunityEnded(IMMUNE_SPRINT);
     resumeEnemy();
-    removeTaggedChild(SPRINT_TAG);
+    removeChildByTag(SPRINT_TAG);
     if (Map* map = currentMap())
         map->resetSpeed();
     resume(PAUSE_SCRIPT);
@@ -286,8 +281,9 @@ void Player::attackOpponent() {
     addParticleGroup(*shot, "attack1");
     layer->addChild(shot, GameLayer::Z_OVERLAY);
     constexpr float BURST_SECONDS = 2;
-    shot->runAction(sequence({moveTo(1, row->getParent()->convertToWorldSpace(row->getPosition())),
-                              call([shot] { addParticleGroup(*shot, "attack2"); }), delay(BURST_SECONDS), removeSelf()}));
+    shot->runAction(
+        sequence({moveTo(1, row->getParent()->convertToWorldSpace(row->getPosition())),
+                  call([shot] { addParticleGroup(*shot, "attack2"); }), delay(BURST_SECONDS), removeSelf()}));
 }
 
 void Player::pickJewel(int kind) {
