@@ -91,10 +91,14 @@ void AnimationState::advance(const TrackEntryPtr& entry, float seconds) {
     bool atStart = !std::exchange(entry->begun, true);
     float left = std::abs(step);
     entry->played += left;
-    if (!entry->loop && !atStart && entry->time == end)
-        return;
 
     for (int loops = 0; loops < MOST_LOOPS_IN_A_STEP; ++loops) {
+        if (entry->time == end && !atStart) {
+            if (!entry->loop)
+                return;
+            entry->time = duration - end;
+            atStart = true;
+        }
         const float distance = std::abs(end - entry->time);
         const bool completes = left + ROUNDING >= distance;
         const float reached = completes ? end : entry->time + std::copysign(left, step);
@@ -102,11 +106,10 @@ void AnimationState::advance(const TrackEntryPtr& entry, float seconds) {
         entry->time = reached;
         if (completes)
             notices.push_back({Notice::Kind::Complete, entry});
-        if (!completes || !entry->loop || duration <= ROUNDING)
+        left -= distance;
+        atStart = false;
+        if (left <= ROUNDING || duration <= ROUNDING)
             return;
-        left = std::max(left - distance, 0.0f);
-        entry->time = duration - end;
-        atStart = true;
     }
 }
 
