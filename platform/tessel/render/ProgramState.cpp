@@ -7,23 +7,26 @@
 namespace tessel {
 namespace {
 
-/// Missing components are zero.
-Vec4 widened(const ProgramState::Uniform& uniform) {
+/// A number or a vector becomes the first column. Missing components are zero.
+Mat4 widened(const ProgramState::Uniform& uniform) {
     return std::visit(
         []<class T>(const T& value) {
-            Vec4 wide(0);
-            if constexpr (std::is_arithmetic_v<T>) {
-                wide.x = static_cast<float>(value);
+            Mat4 wide(0);
+            if constexpr (std::is_same_v<T, Mat4>) {
+                wide = value;
+            } else if constexpr (std::is_arithmetic_v<T>) {
+                wide[0].x = static_cast<float>(value);
             } else {
                 for (int i = 0; i < T::length(); ++i)
-                    wide[i] = value[i];
+                    wide[0][i] = value[i];
             }
             return wide;
         },
         uniform);
 }
 
-void upload(GLint location, GLenum type, const Vec4& value) {
+void upload(GLint location, GLenum type, const Mat4& matrix) {
+    const Vec4& value = matrix[0];
     switch (type) {
     case GL_BOOL:
     case GL_SAMPLER_2D:
@@ -32,6 +35,7 @@ void upload(GLint location, GLenum type, const Vec4& value) {
     case GL_FLOAT_VEC2: glUniform2f(location, value.x, value.y); break;
     case GL_FLOAT_VEC3: glUniform3f(location, value.x, value.y, value.z); break;
     case GL_FLOAT_VEC4: glUniform4f(location, value.x, value.y, value.z, value.w); break;
+    case GL_FLOAT_MAT4: glUniformMatrix4fv(location, 1, GL_FALSE, &value.x); break;
     default: break;
     }
 }
@@ -80,7 +84,7 @@ bool ProgramState::apply() const {
     // Uniforms that this state never set become zero, so that it inherits nothing from another state of the program.
     for (const auto& [name, slot] : program->uniforms) {
         const Uniform* value = getUniform(name);
-        upload(slot.location, slot.type, value ? widened(*value) : Vec4(0));
+        upload(slot.location, slot.type, value ? widened(*value) : Mat4(0));
     }
     GLint unit = 0;
     for (const auto& [name, texture] : textures) {

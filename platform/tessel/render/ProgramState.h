@@ -17,7 +17,7 @@ namespace tessel {
 /// A program with values for its uniforms. Names that the program lacks are ignored.
 class ProgramState : public Object {
 public:
-    using Uniform = std::variant<int, float, Vec2, Vec3, Vec4>;
+    using Uniform = std::variant<int, float, Vec2, Vec3, Vec4, Mat4>;
 
     /// A state of its own; null without a program.
     static ProgramState* create(Program* program);
@@ -31,6 +31,7 @@ public:
     void setUniformVec2(std::string_view name, const Vec2& value) { setUniform(name, value); }
     void setUniformVec3(std::string_view name, const Vec3& value) { setUniform(name, value); }
     void setUniformVec4(std::string_view name, const Vec4& value) { setUniform(name, value); }
+    void setUniformMat4(std::string_view name, const Mat4& value) { setUniform(name, value); }
     /// For a sampler other than `u_texture`.
     void setUniformTexture(std::string_view name, Texture* value);
     /// What was last set under the name, or null.

@@ -272,4 +272,12 @@ void ClipAniPlayer::setUniformVec4(const std::string& name, const tessel::Vec4& 
     setUniform(&tessel::ProgramState::setUniformVec4, name, value);
 }
 
+void ClipAniPlayer::setUniformMat4(const std::string& name, const tessel::Mat4& value) {
+    setUniform(&tessel::ProgramState::setUniformMat4, name, value);
+}
+
+void ClipAniPlayer::setUniformTexture(const std::string& name, tessel::Texture* value) {
+    setUniform(&tessel::ProgramState::setUniformTexture, name, value);
+}
+
 } // namespace cc

@@ -72,9 +72,12 @@ const tessel::Rect& GameCameraManager::getCameraSceneRect() {
     return viewRect;
 }
 
+tessel::Rect GameCameraManager::getViewRect() const {
+    return {getCameraOffset(), tessel::Director::instance().getVisibleSize() / getCameraScale()};
+}
+
 bool GameCameraManager::isInView(const tessel::Mat4& transform, const tessel::Size& size) const {
-    const tessel::Rect view{getCameraOffset(), tessel::Director::instance().getVisibleSize() / getCameraScale()};
-    return view.intersectsRect(tessel::transformRect(transform, {{0, 0}, size}));
+    return getViewRect().intersectsRect(tessel::transformRect(transform, {{0, 0}, size}));
 }
 
 void GameCameraManager::followObject(tessel::Node* object, tessel::Vec2 offset) {

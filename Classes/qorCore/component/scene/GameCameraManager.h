@@ -37,6 +37,8 @@ public:
     tessel::Vec2 getCameraOffset() const;
     float getCameraLeft() const { return getCameraOffset().x; }
     float getCameraTop() const { return getCameraOffset().y; }
+    /// From that corner, the visible area at the present scale.
+    tessel::Rect getViewRect() const;
     /// What the whole window shows of the scene; empty after `reset` until the camera moves or zooms.
     const tessel::Rect& getCameraSceneRect();
     /// Whether any of a node's content of that size lies in view.
