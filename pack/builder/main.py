@@ -9,6 +9,7 @@ from pathlib import Path
 
 from . import steps
 from .cache import Cache
+from .look import look
 from .output import save
 from .pack import Pack
 from .source import PackError
@@ -34,7 +35,7 @@ def parse_arguments():
     goal = parser.add_mutually_exclusive_group(required=True)
     goal.add_argument("--out", type=Path, metavar="DIR", help="where the pack goes")
     goal.add_argument("--look", nargs="+", metavar=("PNG", "NAME"),
-                      help="draw a contact sheet of drawings ('icon/*', 'plane/falcon(bank=1)') or clips ('coin:*')")
+                      help="draw a contact sheet of drawings ('icon/*'), animations ('blast:*') or forms ('@shop@en,cn')")
     parser.add_argument("--overlay", type=Path, metavar="DIR", help="further sources, laid over the pack's own")
     parser.add_argument("--zoom", type=float, default=1, help="scale of the contact sheet")
     return parser.parse_args()
@@ -47,12 +48,9 @@ def main():
     pack = Pack(roots, Cache(cache_folder), lenient=os.environ.get("FRESHJET_PACK_LENIENT") == "1")
     try:
         if arguments.look:
-            from .art.contact_sheet import contact_sheet
-            run(pack, ["declare"])
-            Path(arguments.look[0]).write_bytes(contact_sheet(pack, arguments.look[1:] or ["*"], arguments.zoom))
+            Path(arguments.look[0]).write_bytes(look(run(pack, ["declare"]), arguments.look[1:] or ["*"], arguments.zoom))
         else:
-            run(pack)
-        pack.check()
+            run(pack).check()
     except PackError as error:
         print(error, file=sys.stderr)
         return 1

@@ -15,7 +15,8 @@ from .painter import WORDS, Painter
 
 COMMENT = re.compile(r"(^|\s)#(\s.*|$)")
 NAME = re.compile(r"[\w/-]+")
-LETTERING = re.compile(r"""\btr\(["'](.*?)["']\)""")
+# The texts that a drawing translates: written into tr(), or handed to it in a parameter called "phrase".
+LETTERING = re.compile(r"""\b(?:tr\(|phrase=)(["'])(.*?)\1""")
 REFERENCE = re.compile(r"([^()\s]+)(?:\((.*)\))?", re.S)
 MISSING = "ui/missing"
 CONTROL_STATEMENTS = ("for", "if", "elif", "else")
@@ -178,7 +179,7 @@ class Library:
     def _inputs(self, source, where, callers):
         """A digest of the source with all that it mentions, and whether any of that depends on the language."""
         mentioned = set(NAME.findall(source)) | set(re.findall(r"\w+", source))
-        facts = [source, [translations(self.pack, key, where) for key in LETTERING.findall(source)]]
+        facts = [source, [translations(self.pack, key, where) for _, key in LETTERING.findall(source)]]
         localised = "lang" in mentioned or bool(facts[1])
         # A name that a formula puts together, such as 'flag/'+code, may be any drawing that starts so.
         for prefix in re.findall(r"'([\w-]+/[\w/-]*)(?:'\s*\+|%|\{)", source):

@@ -65,3 +65,15 @@ def upper_edges(surface, depth):
     context.set_operator(cairo.OPERATOR_DEST_OUT)
     stamp(context, surface, depth * 0.4, depth)
     return result
+
+
+def multiplied(surface, rgb):
+    """The surface as a sprite of that colour shows it."""
+    result, context = blank(surface.get_width(), surface.get_height())
+    stamp(context, surface)
+    context.set_operator(cairo.OPERATOR_MULTIPLY)
+    context.set_source_rgb(*rgb)
+    context.paint()
+    context.set_operator(cairo.OPERATOR_DEST_IN)
+    stamp(context, surface)
+    return result

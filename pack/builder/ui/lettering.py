@@ -1,0 +1,72 @@
+"""Finds the room that a label's text needs in each language, and the font size at which it fits."""
+
+import math
+import re
+
+from ..art import typeface
+from ..steps.texts import MARKUP, translations
+
+DEFAULT_SIZE = 20
+SMALLEST_SIZE = 10
+LINE_HEIGHT = 1.18
+BOLD_WIDENING = 0.04
+# A line may break after a space or beside any Chinese, Japanese or Korean character.
+BREAKABLE = re.compile(r"[^\s\u2e80-\uffff]+ *|. *")
+
+
+class Lettering:
+    """The text of one label. `sample` stands for what the game will put there, alternatives joined by "|"."""
+
+    def __init__(self, pack, control):
+        self.size = control.get("font", DEFAULT_SIZE)
+        self.wraps = bool(control.get("wrap")) or control.kind == "rich" and not control.get("one-line")
+        self.bold = bool(control.get("bold"))
+        self.leading = control.get("leading", 0)
+        self.font = control.kind == "number" and _nearest_font(pack, self.size)
+        self.shown = translations(pack, control.text or "", control.where)
+        samples = [pack.names("text").values.get(sample, [sample] * len(self.shown))
+                   for sample in str(control.get("sample", "")).split("|")]
+        self.texts = [[MARKUP.sub("", text.replace("<br/>", "\n")) for text in alternatives]
+                      for alternatives in zip(self.shown, *samples)]
+
+    def _width(self, text, size):
+        if self.font:
+            return self.font.width(text) * size
+        return (typeface.width(text) + self.bold * BOLD_WIDENING * len(text)) * size
+
+    def lines(self, text, size, width):
+        if not self.wraps:
+            return text.split("\n")
+        lines = []
+        for paragraph in text.split("\n"):
+            lines.append("")
+            for piece in BREAKABLE.findall(paragraph):
+                if lines[-1] and self._width((lines[-1] + piece).rstrip(), size) > width:
+                    lines.append("")
+                lines[-1] += piece
+        return [line.rstrip() for line in lines]
+
+    def _extent(self, texts, size, width):
+        laid_out = [self.lines(text, size, width) for text in texts]
+        return (max(self._width(line, size) for lines in laid_out for line in lines),
+                max(map(len, laid_out)) * (size * LINE_HEIGHT + self.leading))
+
+    def natural_width(self):
+        return math.ceil(max(self._extent(texts, self.size, math.inf)[0] for texts in self.texts)) + 2
+
+    def natural_height(self, width):
+        return math.ceil(max(self._extent(texts, self.size, width)[1] for texts in self.texts))
+
+    def fitted_sizes(self, width, height):
+        """The font size for each language; 0 where even the smallest is too large."""
+        def fits(texts, size):
+            wide, tall = self._extent(texts, size, width)
+            return wide <= width and tall <= height + size * (LINE_HEIGHT - 1)
+        sizes = range(self.size, min(self.size, SMALLEST_SIZE) - 1, -1)
+        return [next((size for size in sizes if fits(texts, size)), 0) for texts in self.texts]
+
+
+def _nearest_font(pack, size):
+    """The smallest bitmap font that need not be enlarged, else the largest."""
+    fonts = sorted(pack.names("font").values.values(), key=lambda font: font.size)
+    return next((font for font in fonts if font.size >= size), fonts[-1])
