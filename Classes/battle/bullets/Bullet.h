@@ -29,6 +29,8 @@ public:
     virtual void calculateStatics() {}
     /// From now on the bullet flies straight toward the point.
     virtual void setLockPoint(tessel::Vec2 point);
+    /// Locks on where the nearest target is now, if there is one.
+    void lockOnNearestTarget();
 
     /// Shows the death effects and leaves.
     void onDie(const tessel::Vec2& position, int rotation) override;
@@ -43,14 +45,12 @@ public:
 
     int getPoolType() const { return poolType; }
     void setPoolType(int type) { poolType = type; }
-    /// For the pool's own use: where the bullet stands among those in use, or -1.
-    int poolSlot = -1;
 
     bool attackBy(Attacker* attacker, const b2PolygonShape& shape, const b2Transform& transform, bool bomb) override;
     void onAttackedTarget(Attackable* target, const tessel::Vec2& point, const tessel::Vec2& normal) override;
     /// One box serves for every index.
     void getShapeAndTrans(int index, b2PolygonShape& shape, b2Transform& transform) override;
-    void getAABB(int index, AABB& box) override;
+    void getAABB(int index, AABB& bounds) override;
     AABB getAttackBounds() override;
     AABB getHitBounds() override { return getAttackBounds(); }
     float getPosX() override { return getPosition().x; }

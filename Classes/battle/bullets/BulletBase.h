@@ -37,6 +37,9 @@ public:
     void setOwnerID(int id) { ownerID = id; }
 
 protected:
+    /// Death effects above this number are particle effects, counted from it; the others are emitters.
+    static constexpr int PARTICLE_EFFECT_BASE = 10000;
+
     void initFrom(BulletEmitter& emitter);
     void joinHitTests();
     void leaveHitTests();

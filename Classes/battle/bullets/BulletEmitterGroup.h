@@ -44,6 +44,8 @@ public:
     /// Null when it has died or the model has no such gun.
     BulletEmitter* getSubEmitter(int index) const;
     int getSubEmitterCount() const { return static_cast<int>(subEmitters.size()); }
+    /// What the hull has left, from 0 to 100; 0 without a hull.
+    float getHpPercent() const;
     /// Calls `visit(BulletEmitter&)` for the guns that exist; `forEachEmitter` starts with the hull.
     template <class Visitor>
     void forEachSubEmitter(Visitor visit) const {

@@ -2,6 +2,7 @@
 
 #include "battle/bullets/BulletScriptM.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,9 @@ struct BulletEmitterGroupM {
     std::string deathSound;
 
     /// False when the main entry is missing or an entry names no known emitter; such a group builds nothing.
-    bool isComplete() const;
+    bool isComplete() const {
+        return main.model && std::ranges::all_of(subs, [](const Entry& sub) { return sub.model != nullptr; });
+    }
 };
 
 } // namespace qor

@@ -13,6 +13,9 @@ namespace qor {
 /// It runs on the battle's scheduler, so its scripts and easings stop while the battle is paused.
 class ScriptHolder : public tessel::Node, public PropEasingDelegate {
 public:
+    /// The property numbers that mean the same for emitters and groups.
+    enum SharedProp : short { FRAME_COUNTER = 0, X = 1, Y = 2 };
+
     /// The groups belong to the bullet data. Their frame counters start at 0.
     void setScriptEnv(std::span<const BulletScriptGroupM> groups);
     void resetScriptRuntime();
@@ -25,9 +28,6 @@ public:
     virtual int getObjID() { return 0; }
 
 protected:
-    /// The property numbers that mean the same for emitters and groups.
-    enum SharedProp : short { FRAME_COUNTER = 0, X = 1, Y = 2 };
-
     ScriptHolder();
 
     /// 0, and ignored, for a script group that does not exist.
@@ -35,6 +35,7 @@ protected:
     void setFrameCounter(int index, int value);
 
 private:
+    static float toWindow(short prop, float value);
     void apply(int index, const BulletScriptM& script);
     void startEasing(int index, const BulletScriptM& script);
 

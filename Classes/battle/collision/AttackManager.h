@@ -14,8 +14,6 @@ class Scheduler;
 
 namespace qor {
 
-class Bullet;
-
 /// Knows who can hurt and who can be hurt on each side. Once every battle tick it lets each attacker try the other
 /// side's attackables, in the order of their registration, and then tests the pick-ups against the hero. It owns
 /// nothing. Whatever registers during a pass takes part from the next one; whatever is removed takes no further part.

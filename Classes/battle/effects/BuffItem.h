@@ -19,6 +19,7 @@ public:
 
     void spreadAndMoveToScreen() override;
     void onEnter() override;
+    void onExit() override;
 
 private:
     BuffItem(int type, int value, int param);

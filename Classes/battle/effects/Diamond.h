@@ -8,8 +8,6 @@ namespace qor {
 /// A jewel that a dying enemy drops: it jumps up and falls off the screen. In PvP it is a spinning gem of its kind.
 class Diamond : public tessel::Node, public PickUp {
 public:
-    static constexpr int KIND_COUNT = 2;
-
     /// Null when its picture is missing.
     static Diamond* create(int kind);
 
@@ -17,6 +15,7 @@ public:
     void spreadAndMoveToScreen() override;
     void onShapeCollide() override;
     void onEnter() override;
+    void onExit() override;
 
 private:
     explicit Diamond(int kind);

@@ -4,7 +4,8 @@
 
 namespace tessel {
 class Node;
-}
+class ParticleSystem;
+} // namespace tessel
 
 namespace qor {
 
@@ -25,18 +26,20 @@ public:
     /// Hands the content to a living hero.
     void onMoveEnded();
 
+    /// Puts the sparkle of pick-ups behind the middle of a picture.
+    static tessel::ParticleSystem* addGlow(tessel::Node& picture);
+
 protected:
     /// Attaches the node to the battle's scheduler.
     explicit PickUp(tessel::Node& node);
 
-    /// Lets the hero collect it.
+    /// Between these two the hero can collect it.
     void offer();
+    void withdraw();
     virtual tessel::Vec2 getHalfSize() const = 0;
     virtual void giveTo(Player& hero) = 0;
 
 private:
-    void withdraw();
-
     tessel::Node& node;
     bool offered = false;
 };

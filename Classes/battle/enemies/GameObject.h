@@ -2,6 +2,7 @@
 
 #include "battle/bullets/BulletEmitterGroup.h"
 #include "battle/collision/Attacker.h"
+#include "battle/flow/SceneObject.h"
 #include "qorCore/component/base/SelfWatcher.h"
 
 #include <memory>
@@ -37,6 +38,8 @@ public:
     void refreshAI();
     /// One step of the AI machine.
     void doAILogic();
+    /// Null until `refreshAI` has found the enemy a class.
+    const cc::AIMachineT<cc::AINameContext>* getAIMachine() const { return machine.get(); }
 
     int getBombCostHp(BulletEmitter* emitter) override { return emitter->getHp(); }
     void onDie() override;
@@ -63,11 +66,13 @@ protected:
     GameObject(const BulletEmitterGroupM* model, int objectID);
 
     /// One value of the enemy's scene object.
-    int info(int key) const;
+    int info(ObjectKey key) const { return baseInfo(objectID, key); }
     void giveEmittersObjectID();
     void dropDiamonds();
     /// The last step of dying: tells the scene and leaves it.
     virtual void onDropEffectReady();
+
+    cc::SelfWatcher watcher;
 
 private:
     void listenForPauses();
@@ -77,7 +82,6 @@ private:
     int objectID;
     bool movedThisFrame = false;
     std::unique_ptr<cc::AIMachineT<cc::AINameContext>> machine;
-    cc::SelfWatcher watcher;
 };
 
 } // namespace qor
