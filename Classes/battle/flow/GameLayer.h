@@ -84,6 +84,8 @@ public:
     Map* getMap() const { return map; }
     int getSceneId() const { return sceneModel.getId(); }
     int getLevelId() const { return levelId; }
+    /// From `gameEnd(true)` on.
+    bool isWon() const { return won; }
 
     // Touch
     void activeTouchEvent();

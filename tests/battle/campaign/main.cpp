@@ -1,0 +1,54 @@
+// Plays every level and every boss with the autopilot and no drawing, and prints how each went.
+#include "data/GameData.h"
+#include "tessel/base/Log.h"
+#include "tests/drive/Sortie.h"
+#include "tests/support/game/Battle.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+
+namespace {
+
+/// The most that a player can take into a battle.
+constexpr int EXTRA_LIVES = 3;
+
+bool play(support::Battle& battle, const support::BattleSetup& setup) {
+    GameData::getInstance().winStreak = 0;
+    battle.start(setup);
+    const drive::Sortie sortie = drive::flySortie();
+    constexpr std::array OUTCOMES{"won", "LOST", "UNFINISHED"};
+    std::printf("%-5s %3d  %s in %3d s, %3d kills, %d lives lost, up to %3d threats\n",
+                setup.mode == BattleMode::Boss ? "boss" : "level", setup.number,
+                OUTCOMES[static_cast<size_t>(sortie.outcome)], sortie.frames / 60, GameData::getInstance().battleKills,
+                sortie.livesLost, sortie.mostEnemyBullets);
+    std::fflush(stdout);
+    return sortie.outcome == drive::Sortie::Outcome::Won;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App options{"Plays the levels and bosses with a fully upgraded plane. Fails unless all are won."};
+    int first = 1;
+    int every = 1;
+    std::uint32_t seed = 1;
+    options.add_option("--first", first, "The first level, and the first boss counted from 1")->check(CLI::PositiveNumber);
+    options.add_option("--every", every, "Play only every Nth")->check(CLI::PositiveNumber);
+    options.add_option("--seed", seed);
+    CLI11_PARSE(options, argc, argv);
+
+    support::Battle battle;
+    battle.upgradeFully();
+    battle.loseBeginnersLuck();
+    int failures = 0;
+    for (int level = first; level <= LEVEL_COUNT; level += every)
+        failures += !play(battle, {.number = level, .extraLives = EXTRA_LIVES, .seed = seed});
+    for (int boss = first - 1; boss < BOSS_COUNT; boss += every)
+        failures += !play(battle, {.mode = BattleMode::Boss, .number = boss, .extraLives = EXTRA_LIVES, .seed = seed});
+
+    for (const std::string& name : tessel::missingNames())
+        std::printf("missing: %s\n", name.c_str());
+    std::printf("%d not won, %zu names missing from the pack\n", failures, tessel::missingNames().size());
+    return failures == 0 && tessel::missingNames().empty() ? 0 : 1;
+}
