@@ -78,7 +78,7 @@ Vec2 limited(const Vec2& move) {
 }
 
 const cc::UIButton* findButton(const cc::UIBase& element) {
-    if (const auto* button = dynamic_cast<const cc::UIButton*>(&element); button && button->isShown())
+    if (const auto* button = dynamic_cast<const cc::UIButton*>(&element); button && button->isVisibleInTree())
         return button;
     for (const cc::UIBase* child : element.getChildElements()) {
         if (const cc::UIButton* button = findButton(*child))
@@ -179,7 +179,8 @@ Vec2 Autopilot::chooseMove(const Body& hero, const Vec2& goal) const {
     }
 
     const auto costOf = [&](const Vec2& move, float frames) {
-        float cost = glm::distance(keepInReach(hero.centre + move * frames), goal) + TURN_COST * glm::distance(move, lastMove);
+        float cost =
+            glm::distance(keepInReach(hero.centre + move * frames), goal) + TURN_COST * glm::distance(move, lastMove);
         for (const float frame : CHECKED_FRAMES) {
             const Vec2 place = keepInReach(hero.centre + move * std::min(frame, frames));
             for (const Body& threat : near) {
