@@ -1,5 +1,6 @@
 #include "tessel/particles/ParticleSettings.h"
 
+#include <algorithm>
 #include <string>
 
 namespace tessel {
@@ -16,8 +17,10 @@ std::optional<ParticleSettings> ParticleSettings::read(const ValueMap& dictionar
     const auto mode = static_cast<Mode>(memberOf(dictionary, "emitterType").asInt());
     if (count < 1 || count > MOST_PARTICLES || (mode != Mode::Gravity && mode != Mode::Radius))
         return std::nullopt;
+    const float fillingRate = static_cast<float>(count) / std::max(number("particleLifespan"), SHORTEST_LIFE);
     return ParticleSettings{
         .maxParticles = count,
+        .emissionRate = number("emissionRate") > 0 ? number("emissionRate") : fillingRate,
         .duration = number("duration"),
         .mode = mode,
         .source = {point("sourcePosition"), point("sourcePositionVariance")},

@@ -20,6 +20,8 @@ struct ParticleSettings {
     enum class Mode { Gravity = 0, Radius = 1 };
 
     static constexpr int MOST_PARTICLES = 10'000;
+    /// No particle lives shorter.
+    static constexpr float SHORTEST_LIFE = 1e-3f;
     /// As an end size or end radius: stay as at the start. As a duration: never stop.
     static constexpr float UNCHANGING = -1;
 
@@ -27,6 +29,8 @@ struct ParticleSettings {
     static std::optional<ParticleSettings> read(const ValueMap& dictionary);
 
     int maxParticles = 0;
+    /// Particles a second; unless the file gives one, the rate that just keeps the system full.
+    float emissionRate = 0;
     float duration = 0;
     Mode mode = Mode::Gravity;
     Spread<Vec2> source;

@@ -18,8 +18,8 @@ namespace tessel {
 namespace {
 
 constexpr std::size_t LARGEST_EMBEDDED_IMAGE = 16 << 20;
-/// A system with a shorter life span emits everything at once.
-constexpr float SHORTEST_LIFE = 1e-3f;
+/// The part of a particle that is due from the start, so that rounding never costs a burst its last one.
+constexpr float HEAD_START = 1e-3f;
 
 /// A value that goes evenly from a particle's birth to its death.
 template <class T>
@@ -146,7 +146,8 @@ bool ParticleSystem::initWithDictionary(const ValueMap& dictionary, const std::s
 
 void ParticleSystem::resetSystem() {
     particles.clear();
-    elapsed = owed = 0;
+    elapsed = 0;
+    owed = HEAD_START;
     active = texture != nullptr;
     finished = false;
 }
@@ -180,10 +181,8 @@ Vec2 ParticleSystem::emitterPlace() const {
 }
 
 void ParticleSystem::emit(float seconds) {
-    // The rate that just keeps the system full.
-    const auto capacity = static_cast<float>(settings.maxParticles);
-    const float room = capacity - static_cast<float>(particles.size());
-    owed = std::min(owed + seconds * capacity / std::max(settings.life.base, SHORTEST_LIFE), room);
+    const auto room = static_cast<float>(settings.maxParticles - getParticleCount());
+    owed = std::min(owed + seconds * settings.emissionRate, room);
     if (owed >= 1) {
         const Vec2 birthplace = emitterPlace();
         for (; owed >= 1; --owed)
@@ -195,7 +194,7 @@ void ParticleSystem::emit(float seconds) {
 
 ParticleSystem::Particle ParticleSystem::makeParticle(Vec2 birthplace) const {
     Particle particle{.birthplace = birthplace};
-    particle.agePerSecond = 1 / std::max(roll(settings.life), SHORTEST_LIFE);
+    particle.agePerSecond = 1 / std::max(roll(settings.life), ParticleSettings::SHORTEST_LIFE);
     particle.position = roll(ParticleSettings::Spread<Vec2>{{0, 0}, settings.source.variance});
     particle.color.from = glm::clamp(roll(settings.startColor), 0.f, 1.f);
     particle.color.to = glm::clamp(roll(settings.endColor), 0.f, 1.f);

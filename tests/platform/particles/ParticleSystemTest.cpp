@@ -95,6 +95,15 @@ TEST_F(Particles, EmitAtTheRateThatFillsTheSystemWithoutAllocating) {
     EXPECT_NEAR(system->getParticleCount(), 29, 1);
 }
 
+TEST_F(Particles, ABurstWithItsOwnRateEmitsItsWholeCount) {
+    for (const int count : {1, 7, 14, 36}) {
+        const ParticleSystem* system =
+            start({{"maxParticles", count}, {"duration", 0.05}, {"emissionRate", count / 0.05}});
+        engine.runFrames(10);
+        EXPECT_EQ(system->getParticleCount(), count);
+    }
+}
+
 TEST_F(Particles, FinishOncePerRunAndMayRestartOrRemoveThemselves) {
     const Ref<ParticleSystem> system = start();
     int finishes = 0;
