@@ -1,0 +1,1 @@
+"""Planes, enemies and bosses: their guns, scripts and AI."""
