@@ -8,9 +8,36 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
+#include <array>
+#include <span>
 #include <utility>
 
 namespace tessel {
+namespace {
+
+constexpr EGLint CHANNEL_BITS = 8;
+
+/// Null when there is none. EGL lists deeper colours first, which are slower to draw and round differently.
+EGLConfig chooseConfig(EGLDisplay display) {
+    constexpr std::array<std::array<EGLint, 2>, 5> NEEDS{{
+        {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT},
+        {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT},
+        {EGL_RED_SIZE, CHANNEL_BITS},
+        {EGL_STENCIL_SIZE, CHANNEL_BITS},
+        {EGL_NONE, EGL_NONE},
+    }};
+    std::array<EGLConfig, 256> configs{};
+    EGLint count = 0;
+    eglChooseConfig(display, NEEDS.front().data(), configs.data(), configs.size(), &count);
+    for (const EGLConfig config : std::span(configs).first(count)) {
+        EGLint redBits = 0;
+        if (eglGetConfigAttrib(display, config, EGL_RED_SIZE, &redBits) && redBits == CHANNEL_BITS)
+            return config;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 struct OffscreenDisplay::Context {
     ~Context() {
@@ -20,16 +47,12 @@ struct OffscreenDisplay::Context {
     }
 
     bool open(const Size& size) {
-        const EGLint needs[]{EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT, //
-                             EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_STENCIL_SIZE, 8, EGL_NONE};
         const EGLint extent[]{EGL_WIDTH, static_cast<EGLint>(size.width), EGL_HEIGHT, static_cast<EGLint>(size.height),
                               EGL_NONE};
         const EGLint version[]{EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
-        EGLConfig config = nullptr;
-        EGLint configCount = 0;
-        if (!eglInitialize(display, nullptr, nullptr) || !eglBindAPI(EGL_OPENGL_ES_API) ||
-            !eglChooseConfig(display, needs, &config, 1, &configCount) || configCount == 0)
+        if (!eglInitialize(display, nullptr, nullptr) || !eglBindAPI(EGL_OPENGL_ES_API))
             return false;
+        const EGLConfig config = chooseConfig(display);
         surface = eglCreatePbufferSurface(display, config, extent);
         gl = eglCreateContext(display, config, EGL_NO_CONTEXT, version);
         return surface && gl && eglMakeCurrent(display, surface, surface, gl);
