@@ -1,0 +1,21 @@
+#pragma once
+
+#include "tessel/loop/Application.h"
+
+/// The game as its host sees it: something to launch, and to tell of background and foreground.
+class AppDelegate : public tessel::Application {
+public:
+    static constexpr const char* TITLE = "FreshJet";
+
+    /// The application-init hook. The new delegate replaces and destroys an earlier one.
+    static AppDelegate& install();
+    static void uninstall();
+    ~AppDelegate() override;
+
+protected:
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+    /// For a build that wants a debugging console.
+    virtual void setUpConsole() {}
+};

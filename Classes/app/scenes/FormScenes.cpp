@@ -1,0 +1,99 @@
+#include "app/scenes/FormScenes.h"
+
+#include "app/host/Host.h"
+#include "app/scenes/effectsLayer.h"
+#include "battle/flow/GameLayer.h"
+#include "data/GameData.h"
+#include "qorCore/component/tools/Tools.h"
+#include "qorCore/component/ui/UIManager.h"
+#include "tessel/actions/Actions.h"
+#include "tessel/events/EventDispatcher.h"
+
+namespace qor {
+
+namespace {
+
+constexpr int TOUCH_FEEDBACK_Z = 100'000;
+constexpr float LOADING_SECONDS = 0.8f;
+
+bool showMainForm(cc::BaseScene& scene, const char* form) {
+    if (!scene.BaseScene::init())
+        return false;
+    cc::UIManager::getInstance().initUISystem(&scene);
+    cc::UIManager::getInstance().runWithFormByName(form);
+    return true;
+}
+
+void onBackKey(tessel::Scene& scene, void (*rule)()) {
+    auto* listener = tessel::KeyListener::create();
+    listener->onKeyReleased = [rule](tessel::KeyCode key, tessel::Event*) {
+        if (key == tessel::KeyCode::Back || key == tessel::KeyCode::DeviceBack)
+            rule();
+    };
+    scene.getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, &scene);
+}
+
+/// False when no pop-up is open.
+bool passBackKeyToPopUp() {
+    const cc::UIBase* popUp = cc::UIManager::getInstance().getTopPopUpForm();
+    if (auto& data = GameData::getInstance(); popUp && !data.isOutActionRunning()) {
+        data.keyBackPopUpName = popUp->getFormName();
+        data.callUIKeyBackFunction();
+    }
+    return popUp != nullptr;
+}
+
+void backKeyInMenus() {
+    if (!GameData::getInstance().isOutActionRunning() && !passBackKeyToPopUp())
+        cc::Tools::pushFunctionToTesselThread([] { Host::current().onQuit(); });
+}
+
+void backKeyInBattle() {
+    if (!passBackKeyToPopUp())
+        cc::UIManager::getInstance().popUpFormByName("pause");
+}
+
+bool showMenu(cc::BaseScene& scene, const char* form) {
+    if (!showMainForm(scene, form))
+        return false;
+    scene.addChild(effectsLayer::create(), TOUCH_FEEDBACK_Z);
+    onBackKey(scene, backKeyInMenus);
+    return true;
+}
+
+} // namespace
+
+bool LogoScene::init() {
+    return showMainForm(*this, "logo");
+}
+
+bool CoverScene::init() {
+    return showMenu(*this, "cover");
+}
+
+bool MainMenuScene::init() {
+    return showMenu(*this, "interface");
+}
+
+bool GameScene::init() {
+    if (!showMainForm(*this, "battle_ui"))
+        return false;
+    addChild(GameLayer::create());
+    onBackKey(*this, backKeyInBattle);
+    return true;
+}
+
+bool LoadingScene::init() {
+    return showMainForm(*this, "loading");
+}
+
+void LoadingScene::onEnter() {
+    using namespace tessel::actions;
+    BaseScene::onEnter();
+    runAction(sequence({delay(LOADING_SECONDS), call([this] {
+                            if (continuation)
+                                continuation();
+                        })}));
+}
+
+} // namespace qor

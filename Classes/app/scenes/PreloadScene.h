@@ -1,0 +1,21 @@
+#pragma once
+
+#include "qorCore/component/base/CreateT.h"
+#include "qorCore/component/scene/BaseScene.h"
+
+namespace qor {
+
+/// The boot: it loads the data pack and the save, one step a frame, and then hands over to the logo.
+class PreloadScene : public cc::CreateT<PreloadScene, cc::BaseScene> {
+public:
+    bool init() override;
+    void update(float dt) override;
+
+private:
+    void handOver();
+
+    /// The first frame, step 0, only shows the label.
+    int step = 0;
+};
+
+} // namespace qor

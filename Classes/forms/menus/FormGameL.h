@@ -1,0 +1,20 @@
+#pragma once
+
+#include "qorCore/component/ui/UICustomBase.h"
+
+namespace qor {
+
+/// The display over a battle. The battle fills in its numbers; the form itself only offers the pause button.
+class FormGameL : public cc::CreateSimpleT<FormGameL, cc::UICustomBase> {
+public:
+    explicit FormGameL(cc::CustomControlCreateFuncParameters&& parameters);
+
+    /// Goes on while the battle is paused.
+    int getFrameCount() const { return frameCount; }
+    void update(float) override { ++frameCount; }
+
+private:
+    int frameCount = 0;
+};
+
+} // namespace qor
