@@ -2,8 +2,15 @@
 
 import functools
 import hashlib
+import multiprocessing
 import os
+from concurrent.futures import ProcessPoolExecutor
+from dataclasses import dataclass, field
 from pathlib import Path
+from typing import Callable
+
+# Worker processes inherit this when they are forked; the functions in it could not be sent to them.
+_waiting = []
 
 
 def digest(*parts):
@@ -25,6 +32,19 @@ def write_atomically(path, data):
     draft.replace(path)
 
 
+@dataclass
+class Job:
+    """The content of a file, still to be fetched from the cache or made. `key` is a digest of all that goes into it."""
+
+    key: str
+    make: Callable = field(compare=False)
+
+
+def _work(place):
+    cache, job = _waiting[place]
+    return cache.get(job.key, job.make)
+
+
 class Cache:
     """A folder of results that several builders may share. Without a folder nothing is kept."""
 
@@ -35,10 +55,23 @@ class Cache:
         """The bytes kept under the key (a digest), else those of make(), which are then kept."""
         if not self.folder:
             return make()
-        path = self.folder / key[:2] / key[2:]
         try:
-            return path.read_bytes()
+            return self._path(key).read_bytes()
         except FileNotFoundError:
             data = make()
-            write_atomically(path, data)
+            write_atomically(self._path(key), data)
             return data
+
+    def run(self, jobs):
+        """The bytes of each job by its key. Those that are not kept yet are made on all processors."""
+        jobs = {job.key: job for job in jobs}
+        missing = [key for key in jobs if not (self.folder and self._path(key).exists())]
+        made = {}
+        if len(missing) > 1:
+            _waiting[:] = [(self, jobs[key]) for key in missing]
+            with ProcessPoolExecutor(min(len(missing), os.cpu_count()), multiprocessing.get_context("fork")) as pool:
+                made = dict(zip(missing, pool.map(_work, range(len(missing)))))
+        return {key: made[key] if key in made else self.get(key, job.make) for key, job in jobs.items()}
+
+    def _path(self, key):
+        return self.folder / key[:2] / key[2:]

@@ -1,6 +1,7 @@
 """The command line, and the order of a build."""
 
 import argparse
+import gc
 import importlib
 import os
 import pkgutil
@@ -27,6 +28,7 @@ def run(pack, phases=PHASES):
         for module in modules:
             if hasattr(module, phase):
                 getattr(module, phase)(pack)
+    pack.run_jobs()
     return pack
 
 
@@ -42,6 +44,7 @@ def parse_arguments():
 
 
 def main():
+    gc.disable()  # A build keeps nearly all that it makes, and collecting took a fifth of its time.
     arguments = parse_arguments()
     roots = [SOURCES] + ([arguments.overlay.resolve()] if arguments.overlay else [])
     cache_folder = os.environ.get("FRESHJET_PACK_CACHE") or arguments.out and arguments.out.parent / "pack-cache"

@@ -1,6 +1,6 @@
 """What the steps of one build share."""
 
-from .cache import Cache
+from .cache import Cache, Job
 from .names import Names
 from .source import PackError
 
@@ -46,12 +46,18 @@ class Pack:
         return self._shared[make]
 
     def write(self, path, data, where=None):
-        """Adds a file to the pack: text, bytes or a Writer."""
-        data = data.encode() if isinstance(data, str) else bytes(data)
+        """Adds a file to the pack: text, bytes, a Writer, or a Job for what is slow to make."""
+        if not isinstance(data, Job):
+            data = data.encode() if isinstance(data, str) else bytes(data)
         if path.startswith("/") or ".." in path.split("/"):
             raise PackError(where, f"'{path}' lies outside the pack")
         if self.files.setdefault(str(path), data) != data:
             raise PackError(where, f"'{path}' is written twice")
+
+    def run_jobs(self):
+        """Leaves every file as bytes."""
+        results = self.cache.run(data for data in self.files.values() if isinstance(data, Job))
+        self.files = {path: results[data.key] if isinstance(data, Job) else data for path, data in self.files.items()}
 
     def need_file(self, path, where):
         """Reports the path as dangling unless the finished pack holds it."""

@@ -27,7 +27,11 @@ class PackError(Exception):
     """A fault in a source, told with its place."""
 
     def __init__(self, where, message):
-        super().__init__(f"{where}: error: {message}" if where else message)
+        super().__init__(where, message)
+
+    def __str__(self):
+        where, message = self.args
+        return f"{where}: error: {message}" if where else message
 
 
 @contextlib.contextmanager

@@ -2,7 +2,7 @@
 
 import math
 
-from ..cache import digest
+from ..cache import Job, digest
 from ..steps.texts import LANGUAGES
 from . import raster
 
@@ -42,10 +42,10 @@ class Atlas:
         if max(self.size) > MAX_SIDE:
             raise ValueError(f"the pictures need an image of {right} x {bottom}, more than {MAX_SIDE} a side")
 
-    def png(self, cache, language=LANGUAGES[0]):
+    def png(self, language=LANGUAGES[0]):
         def paint():
             surface, context = raster.blank(*self.size)
             for key, (x, y, *size) in self.rectangles.items():
                 raster.stamp(context, self.pictures[key].surface(self.density, language, size), x, y)
             return raster.png(surface)
-        return cache.get(digest(self.rectangles, self.density, language), paint)
+        return Job(digest(self.rectangles, self.density, language), paint)

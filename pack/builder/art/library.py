@@ -4,7 +4,7 @@ import math
 import re
 from dataclasses import dataclass, field
 
-from ..cache import code_digest, digest
+from ..cache import Job, code_digest, digest
 from ..expression import evaluate, split_options, words
 from ..outline import numbers
 from ..source import Where, blame
@@ -17,6 +17,8 @@ COMMENT = re.compile(r"(^|\s)#(\s.*|$)")
 NAME = re.compile(r"[\w/-]+")
 # The texts that a drawing translates: written into tr(), or handed to it in a parameter called "phrase".
 LETTERING = re.compile(r"""\b(?:tr\(|phrase=)(["'])(.*?)\1""")
+NAMED_DRAWING = re.compile(r"\buse ([\w-]+/[\w/-]+)\s|'([a-z][\w-]+/[\w/-]+)'(?!\s*\+)")
+NAME_PREFIX = re.compile(r"'([\w-]+/[\w/-]*)(?:'\s*\+|%|\{)")
 REFERENCE = re.compile(r"([^()\s]+)(?:\((.*)\))?", re.S)
 MISSING = "ui/missing"
 CONTROL_STATEMENTS = ("for", "if", "elif", "else")
@@ -103,7 +105,7 @@ class Picture:
         return surface
 
     def png(self):
-        return self.library.pack.cache.get(self.key, lambda: raster.png(self.surface()))
+        return Job(self.key, lambda: raster.png(self.surface()))
 
 
 class Library:
@@ -182,10 +184,10 @@ class Library:
         facts = [source, [translations(self.pack, key, where) for _, key in LETTERING.findall(source)]]
         localised = "lang" in mentioned or bool(facts[1])
         # A name that a formula puts together, such as 'flag/'+code, may be any drawing that starts so.
-        for prefix in re.findall(r"'([\w-]+/[\w/-]*)(?:'\s*\+|%|\{)", source):
+        for prefix in NAME_PREFIX.findall(source):
             mentioned.update(name for name in self.drawings.values if name.startswith(prefix))
-        for name in re.findall(r"\buse ([\w-]+/[\w/-]+)\s", source):
-            self.drawings.check(name, where)
+        for used, quoted in NAMED_DRAWING.findall(source):
+            self.drawings.check(used or quoted, where)
         for name in sorted(mentioned):
             if name in self.constants:
                 facts.append((name, self.globals[name]))

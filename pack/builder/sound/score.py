@@ -15,7 +15,7 @@ from .voice import RATE, Instrument, play
 STEPS_PER_BAR = 16
 ECHO_STEPS = 3
 ECHO_SECONDS = 0.11
-ECHO_REPEATS = 3
+ECHO_REPEATS = 5
 DRIVE = 1.3
 NOTE = re.compile(r"([A-G])([#b]?)(m?|\d)")
 SEMITONES = dict(zip("CDEFGAB", (0, 2, 4, 5, 7, 9, 11)))
@@ -72,20 +72,27 @@ def _add(mix, samples, seconds):
     mix[start:start + len(samples)] = map(operator.add, mix[start:start + len(samples)], samples)
 
 
-def _play_part(part, bar_seconds, chords):
+def _play_part(mix, part, bar_seconds, chords):
     tokens = part.pattern.replace("|", " ").split()
     step, start = part.step, part.at
     if chords:
         first, last = numbers(part.bars) if part.bars else (0, len(chords))
         step, start = part.step * bar_seconds / STEPS_PER_BAR, first * bar_seconds
         tokens = list(itertools.islice(itertools.cycle(tokens), round((last - first) * STEPS_PER_BAR / part.step)))
-    mix = []
     for place, held, token in _notes(tokens):
         moment = start + place * step
         chord = chords[int(moment / bar_seconds + 1e-6)] if chords else "C"
         for pitch in _pitches(token, part, chord):
-            _add(mix, play(part.instrument, pitch, round(held * step, 4)), moment)
-    return mix
+            _add(mix, play(part.instrument, pitch, round(held * step, 4), part.gain), moment)
+
+
+def _echoed(samples, seconds, feedback):
+    delay = round(seconds * RATE)
+    samples = samples + [0.0] * (ECHO_REPEATS * delay)
+    for start in range(delay, len(samples), delay):
+        samples[start:start + delay] = [
+            now + feedback * before for now, before in zip(samples[start:start + delay], samples[start - delay:start])]
+    return samples
 
 
 def _wav(samples):
@@ -102,10 +109,10 @@ def render(parts, bpm=120, chords="", volume=0.7):
     echo_delay = ECHO_STEPS * bar_seconds / STEPS_PER_BAR if chords else ECHO_SECONDS
     mix = []
     for part in parts:
-        samples = _play_part(part, bar_seconds, chords)
-        for repeat in range(1 + ECHO_REPEATS * bool(part.echo)):
-            gain = part.gain * part.echo**repeat
-            _add(mix, [sample * gain for sample in samples], repeat * echo_delay)
+        dry = [] if part.echo else mix
+        _play_part(dry, part, bar_seconds, chords)
+        if part.echo:
+            _add(mix, _echoed(dry, echo_delay, part.echo), 0)
     if chords:
         length = round(len(chords) * bar_seconds * RATE)
         mix, tail = (mix + [0.0] * length)[:length], mix[length:2 * length]

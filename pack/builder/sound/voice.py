@@ -3,6 +3,7 @@
 import functools
 import itertools
 import math
+import operator
 import random
 from typing import NamedTuple
 
@@ -48,18 +49,23 @@ def _table(wave, harmonics):
             for place in range(TABLE_SIZE)]
 
 
-def _oscillate(instrument, note, times):
+@functools.lru_cache(maxsize=32)
+def _bent_times(instrument, count):
+    """The time at each sample as the oscillator has it: running faster while bend or vibrato raise the pitch."""
+    def step(time):
+        wobble = instrument.vibrato * min(1, 3 * time) * math.sin(math.tau * VIBRATO_HERTZ * time)
+        return 2**((instrument.bend * math.exp(-time / instrument.glide) + wobble) / 12) / RATE
+    return list(itertools.accumulate(step(place / RATE) for place in range(count)))
+
+
+def _oscillate(instrument, note, count):
     if instrument.wave == "noise":
         generator = random.Random(1)
-        return [2 * generator.random() - 1 for _ in times]
+        return [2 * generator.random() - 1 for _ in range(count)]
     hertz = 440 * 2**((note - 69) / 12)
     highest = hertz * 2**(max(0, instrument.bend) / 12)
     table = _table(instrument.wave, max(1, min(MAX_HARMONICS, int(RATE / 2 / highest))))
-    steps = (hertz * TABLE_SIZE / RATE
-             * 2**((instrument.bend * math.exp(-time / instrument.glide)
-                    + instrument.vibrato * min(1, 3 * time) * math.sin(math.tau * VIBRATO_HERTZ * time)) / 12)
-             for time in times)
-    phases = list(itertools.accumulate(steps))
+    phases = [hertz * TABLE_SIZE * time for time in _bent_times(instrument, count)]
     if not instrument.detune:
         return [table[int(phase) % TABLE_SIZE] for phase in phases]
     ratio = 2**(instrument.detune / 24)
@@ -67,25 +73,32 @@ def _oscillate(instrument, note, times):
             for phase in phases]
 
 
-def _low_pass(samples, cutoffs):
-    level, result = 0, []
-    for sample, cutoff in zip(samples, cutoffs):
-        level += (sample - level) * (1 - math.exp(-math.tau * cutoff / RATE))
-        result.append(level)
-    return result
+def _smoothing(hertz):
+    return 1 - math.exp(-math.tau * hertz / RATE)
 
 
-@functools.lru_cache(maxsize=256)
-def play(instrument, note, seconds):
-    """The samples of a note held for `seconds`, its release included."""
-    times = [place / RATE for place in range(round((seconds + instrument.release) * RATE))]
-    falls = [math.exp(-max(0, time - instrument.attack) / instrument.decay) for time in times]
-    dull = instrument.dull or instrument.bright
-    cutoffs = [dull + (instrument.bright - dull) * fall for fall in falls]
-    samples = _low_pass(_low_pass(_oscillate(instrument, note, times), cutoffs), cutoffs)
-    if instrument.thin:
-        samples = [all_ - low for all_, low in zip(samples, _low_pass(samples, itertools.repeat(instrument.thin)))]
+def _low_pass(samples, smoothings):
+    level = 0
+    return [level := level + (sample - level) * smoothing for sample, smoothing in zip(samples, smoothings)]
+
+
+@functools.lru_cache(maxsize=32)
+def _envelopes(instrument, seconds):
+    """The loudness and the filter's smoothing at each sample of a note."""
     attack, release = max(instrument.attack, FADE_SECONDS), max(instrument.release, FADE_SECONDS)
-    end = seconds + instrument.release
-    return [sample * (instrument.sustain + (1 - instrument.sustain) * fall) * min(1, time / attack, (end - time) / release)
-            for sample, time, fall in zip(samples, times, falls)]
+    end, dull = seconds + instrument.release, instrument.dull or instrument.bright
+    times = [place / RATE for place in range(round(end * RATE))]
+    falls = [math.exp(-max(0, time - attack) / instrument.decay) for time in times]
+    return ([(instrument.sustain + (1 - instrument.sustain) * fall) * min(1, time / attack, (end - time) / release)
+             for time, fall in zip(times, falls)],
+            [_smoothing(dull + (instrument.bright - dull) * fall) for fall in falls])
+
+
+@functools.lru_cache(maxsize=128)
+def play(instrument, note, seconds, gain):
+    """The samples of a note held for `seconds`, its release included."""
+    levels, smoothings = _envelopes(instrument, seconds)
+    samples = _low_pass(_low_pass(_oscillate(instrument, note, len(levels)), smoothings), smoothings)
+    if instrument.thin:
+        samples = map(operator.sub, samples, _low_pass(samples, itertools.repeat(_smoothing(instrument.thin))))
+    return [sample * level * gain for sample, level in zip(samples, levels)]

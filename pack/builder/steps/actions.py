@@ -148,6 +148,11 @@ def _numbered(pack, name, where, source):
     return actions.number(name)
 
 
+def _endless_scripts(_pack):
+    """Of each script that has been checked, whether it never ends."""
+    return {}
+
+
 def action_number(pack, script, where, must_end=False):
     """The number of a named action, or of a script written in place; -1 for none.
 
@@ -155,10 +160,13 @@ def action_number(pack, script, where, must_end=False):
     """
     if script in (None, "", "none"):
         return -1
-    with blame(where):
-        step = _Parser(pack, script, where).parse()
-    number = _numbered(pack, script, where, script)
-    if must_end and step and step.endless():
+    endless = pack.shared(_endless_scripts)
+    if script not in endless:
+        with blame(where):
+            step = _Parser(pack, script, where).parse()
+        endless[script] = bool(step and step.endless())
+    number = _numbered(pack, script if script in pack.names("action") else f"({script})", where, script)
+    if must_end and endless[script]:
         return _numbered(pack, f"(start {script})", where, ({}, Step("run", [number])))
     return number
 

@@ -151,7 +151,7 @@ class _ClipWriter:
         stem = self.name + "-add" * additive
         names = [f"{stem}.png"] + [f"{stem}-{language}.png" for language in LANGUAGES[1:] if atlas.localised]
         for name, language in zip(names, LANGUAGES):
-            self.pack.write(f"vfs/{name}", atlas.png(self.pack.cache, language))
+            self.pack.write(f"vfs/{name}", atlas.png(language))
             if additive:
                 self.pack.names("additive image").declare(name, None)
         if atlas.localised:

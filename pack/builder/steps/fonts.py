@@ -51,7 +51,7 @@ def _write(pack, name, font):
         lines.append(f"char id={ord(character)} x={x} y={y} width={width} height={tall}"
                      f" xoffset={(advance - width) // 2} yoffset={(height - tall) // 2} xadvance={advance} page=0 chnl=0")
     pack.write(font.path, "\n".join(lines) + "\n")
-    pack.write(f"fonts/{name}.png", atlas.png(pack.cache))
+    pack.write(f"fonts/{name}.png", atlas.png())
 
 
 def build(pack):

@@ -1,7 +1,9 @@
 """particles/*.yaml -> particle property lists, with their textures in images/."""
 
+import math
 import plistlib
 
+from ..art.keyframes import TICKS_PER_SECOND
 from ..art.library import Library
 from ..outline import is_art, load_outlines, numbers
 from ..source import blame
@@ -9,6 +11,7 @@ from .sheets import image_file
 
 ORDER = 10
 GL_ONE, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA = 1, 770, 771
+ROUNDING_MARGIN = 0.1
 CHANNELS = ("Red", "Green", "Blue", "Alpha")
 
 # Options written `value` or `value~spread`: their keys in the list, and their defaults.
@@ -51,9 +54,12 @@ def _settings(pack, line):
     for prefix, colour in (("start", start), ("finish", end)):
         for channel, value in zip(CHANNELS, colour):
             settings[f"{prefix}Color{channel}"], settings[f"{prefix}ColorVariance{channel}"] = round(value, 3), 0.0
-    if settings["duration"] > 0:
-        # Left to itself an emitter spreads its count over one life, and a shorter burst would show only a few.
-        settings["emissionRate"] = settings["maxParticles"] / min(settings["duration"], settings["particleLifespan"])
+    if 0 < settings["duration"] < settings["particleLifespan"]:
+        # An emitter gives off its capacity once in a life, so a short burst needs more room than it will use.
+        frames = max(1, round(settings["duration"] * TICKS_PER_SECOND))
+        per_frame = (settings["maxParticles"] + ROUNDING_MARGIN) / frames
+        settings["maxParticles"] = math.ceil(per_frame * settings["particleLifespan"] * TICKS_PER_SECOND)
+        settings["duration"] = round((frames - 0.5) / TICKS_PER_SECOND, 4)
     return settings
 
 

@@ -51,7 +51,7 @@ def _write_sheet(pack, path, pictures):
                              "sourceColorRect": f"{{{{0,0}},{size}}}", "sourceSize": size}
     metadata = {"format": 2, "textureFileName": image.name, "size": "{%d,%d}" % atlas.size}
     pack.write(path, plistlib.dumps({"frames": frames, "metadata": metadata}))
-    pack.write(str(image), atlas.png(pack.cache))
+    pack.write(str(image), atlas.png())
 
 
 def build(pack):

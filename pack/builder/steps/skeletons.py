@@ -142,7 +142,7 @@ class _SkeletonWriter:
             lines += [regions[key], "  rotate: false", f"  xy: {x}, {y}", f"  size: {width}, {height}",
                       f"  orig: {width}, {height}", "  offset: 0, 0", "  index: -1"]
         self.pack.write(f"EFFECT/{self.name}.atlas", "\n".join(lines) + "\n")
-        self.pack.write(f"EFFECT/{self.name}.png", atlas.png(self.pack.cache))
+        self.pack.write(f"EFFECT/{self.name}.png", atlas.png())
         written = {name: {} for name in skins}
         for name, skin in skins.items():
             for (slot, attachment), picture in skin.items():

@@ -1,7 +1,9 @@
 """sounds/*.yaml -> sounds/<name>, as WAV data whatever the extension, and their list Scene/music.bin."""
 
+import functools
+
 from ..binary import Writer
-from ..cache import code_digest, digest
+from ..cache import Job, code_digest, digest
 from ..outline import load_outlines
 from ..sound.score import Part, render
 from ..sound.voice import Instrument
@@ -37,6 +39,11 @@ def _part(pack, line):
                 **{key: options[key] for key in PART_OPTIONS if key in options})
 
 
+def _render(parts, line):
+    with blame(line.where):
+        return render(parts, **line.options)
+
+
 def build(pack):
     sounds = pack.names("sound")
     index = Writer()
@@ -46,5 +53,5 @@ def build(pack):
         with blame(line.where):
             parts = [_part(pack, child) for child in line.children]
             key = digest(code_digest("sound"), parts, line.options)
-            pack.write(sound_path(pack, name, line.where), pack.cache.get(key, lambda: render(parts, **line.options)))
+            pack.write(sound_path(pack, name, line.where), Job(key, functools.partial(_render, parts, line)))
     pack.write("Scene/music.bin", index)

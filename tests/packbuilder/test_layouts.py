@@ -1,0 +1,93 @@
+"""Where layouts put their controls, and the actions that they run."""
+
+import textwrap
+
+from builder.ui.fields import field_values
+from builder.ui.form import Form
+from sources import PackTest, Reader
+
+TEXTS = {"texts/a.csv": "en,cn,kr,jp\nGo,走,가,出発しましょう\n", "actions/a.yaml": "press: show\nrelease: show"}
+
+
+class Layouts(PackTest):
+    STEPS = ("layouts", "actions", "clips")
+
+    @staticmethod
+    def sources(lines):
+        return TEXTS | {"layouts/a.yaml": "- form f:\n" + textwrap.indent(textwrap.dedent(lines).strip(), "  ")}
+
+    def blocks(self, lines):
+        self.pack = self.build(self.sources(lines))
+        return {block.control.name: block for block in Form(self.pack, self.pack.names("form").get("f")).blocks}
+
+    def fields(self, block):
+        return {field.name: value for field, value in field_values(self.pack, block.control, False)}
+
+    def test_rectangles(self):
+        for lines, expected in [
+            ("- box a test/square", (230, 422, 20, 10)),
+            ("- box a test/square w=40 pin=bottom-right at=-4,0", (436, 834, 40, 20)),
+            ("- row w=200 pad=10:\n  - box size=40\n  - box a size=*x20", (198, 417, 132, 20)),
+            ("- column h=100 justify=spread align=left:\n  - box size=60x10\n  - box a size=20", (210, 457, 20, 20)),
+            ("- grid cols=2 gap=10:\n  - box size=30\n  - box size=30\n  - box a size=30", (225, 432, 30, 30)),
+            ("- column a pad=5,6 gap=4:\n  - box size=30\n  - box size=10\n  - box size=90 pin=top", (220, 399, 40, 56)),
+        ]:
+            control = self.blocks(lines)["a"].control
+            self.assertEqual((control.x, control.y, control.width, control.height), expected, lines)
+
+    def test_top_level_controls_follow_the_window_and_lists_are_given_a_holder(self):
+        blocks = self.blocks("""
+            - box middle
+            - row pin=bottom-right:
+              - box corner:
+                - box inner pin=top
+            - list rows size=100 screen=top:
+              - hotspot row
+            """)
+        self.assertEqual({name: (block.father, block.z, block.alignment) for name, block in blocks.items()}, {
+            "middle": ("", 1, 2 | 16), "corner": ("", 2, 4 | 32), "inner": ("corner", 1, -1),
+            "_rows-holder": ("", 3, 2 | 8), "rows": ("_rows-holder", 1, -1), "row": ("rows", 1, -1)})
+        self.assertEqual(self.fields(blocks["row"])["swallow"], 0)
+
+    def test_a_label_shrinks_only_in_the_language_that_needs_it(self):
+        fields = self.fields(self.blocks('- label a "Go" font=20 w=100')["a"])
+        self.assertEqual((fields["font"], fields["sizes"]), (20, "jp|14"))
+
+    def test_an_endless_enter_action_does_not_keep_a_button_busy(self):
+        number = self.fields(self.blocks('- hotspot a enter="forever wait 1"')["a"])["enter"]
+        _, step = self.pack.names("action").get(self.pack.names("action").in_order()[number])
+        self.assertEqual((step.verb, self.pack.names("action").in_order()[step.values[0]]), ("run", "(forever wait 1)"))
+
+    def test_refusals(self):
+        for lines, fragment in [('- label "Stop"', "no text 'Stop'"), ('- label "Go" w=40', "no room for '出発しましょう'"),
+                                ("- row w=10:\n  - box size=30", "no room for"), ("- box a\n- box a", "already used"),
+                                ("- hotspot click=open:shop", "no form 'shop'"), ("- hotspot click=jump", "no action 'jump'"),
+                                ("- box a hiden", "unknown flag"), ("- box touch=yes", "none, inside, all"),
+                                ("- knob", "no control")]:
+            with self.subTest(lines):
+                self.assert_refused(self.sources(lines), "a.yaml:", fragment)
+
+
+class Actions(PackTest):
+    STEPS = ("actions",)
+
+    def records(self, text):
+        reader = Reader(self.build({"actions/a.yaml": text}).files["gameaction.bin"])
+        self.assertEqual(len([(reader.string(), [reader.take("h") for _ in reader.each()]) for _ in reader.each()]), 64)
+        return reader.data[reader.place:].hex()
+
+    def test_a_script_becomes_its_tree_at_its_number(self):
+        self.assertEqual(self.records("a @1: from scale=.5; wait .25 & move-by 1 2,-3 ~sine-out; close-now"), "".join("""
+            0002  00 0000
+            01 00000000 00000000 00000032 00000032 000000000000 ffffffff 0001
+            0000 0000 0002
+              0001 0000 0002
+                0016 0001 00000019 0000
+                0029 0000 0001  0005 0002 00000064 00000002 fffffffd 0000
+              002f 0000 0000""".split()))
+
+    def test_refusals(self):
+        for text, fragment in [("a: wait", "takes 1"), ("a: b\nb: a", "contains itself"), ("a: (show", "')'"),
+                               ("a @3: show\nb @3: hide", "belongs to 'a'"), ("a: show ~wild", "~sine-out")]:
+            with self.subTest(text):
+                self.assert_refused({"actions/a.yaml": text}, "a.yaml:", fragment)
