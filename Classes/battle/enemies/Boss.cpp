@@ -5,6 +5,7 @@
 #include "battle/effects/Explosions.h"
 #include "battle/enemies/BossHpBar.h"
 #include "battle/flow/GameLayer.h"
+#include "battle/flow/Hud.h"
 #include "battle/player/Player.h"
 #include "data/GameData.h"
 #include "data/util/Tools.h"
@@ -28,8 +29,7 @@ constexpr float FULL_RATE = 60;
 constexpr const char* SLOW_MOTION_KEY = "slowMotion";
 
 cc::UIBase* findHpBarHolder() {
-    cc::UIBase* hud = GameLayer::getHud();
-    return hud ? hud->getChildByName<cc::UIBase*>("or3") : nullptr;
+    return hud::control("or3");
 }
 
 } // namespace
