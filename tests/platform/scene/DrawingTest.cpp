@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 
 namespace tessel {
 namespace {
@@ -331,6 +332,24 @@ TEST_F(Drawing, SpritesOfOneTextureMergeBeyondABufferAndASteadyFrameAllocatesNot
     const support::AllocationCounter allocations;
     engine.runFrames(2);
     EXPECT_EQ(allocations.count(), 0u);
+}
+
+/// As singletons do, holds a drawn and scheduled sprite past the end of the engine and its display.
+[[noreturn]] void exitHoldingASprite() {
+    static Ref<Sprite> kept;
+    {
+        support::TestEngine engine(support::Drawing::EveryFrame);
+        kept = engine.add(spriteAt(quarters(), {10, 10}));
+        kept->setProgramState(ProgramState::create(Program::create(Program::STANDARD_FRAGMENT_SHADER)));
+        engine.runFrames();
+    }
+    kept->scheduleUpdate();
+    std::exit(0);
+}
+
+TEST(ProcessExit, IsSafeWithEngineObjectsStillHeld) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(exitHoldingASprite(), testing::ExitedWithCode(0), "");
 }
 
 } // namespace
