@@ -23,8 +23,6 @@ public:
     }
     /// Also switches bouncing off.
     void setMaxOutOfBoundaryLength(int length);
-    /// A list that is switched off also stops being the dragged one.
-    void setScrollEnabled(bool enabled);
 
     void startAutoScrollToDestination(tessel::Vec2 destination, float seconds, bool attenuated);
     /// The container position that puts the item's anchor on the view's; the present one when there is no such item.
@@ -42,6 +40,7 @@ protected:
 
 private:
     void stopBeingDragged();
+    bool isAnotherListDragged() const;
     int findItemAtAnchor(tessel::Vec2 anchor, tessel::Vec2 containerPosition) const;
     tessel::Vec2 snapFlick(tessel::Vec2 delta) const;
 

@@ -46,6 +46,8 @@ public:
     tessel::ProgramState* getBaseGLProgramState() const override;
 
 protected:
+    /// Takes what the block says, and nothing from the control data.
+    void initWith(const std::string& form, const std::string& element);
     /// Without `readBoxFields` only the anchor type and the action ids are taken from the control data.
     void initWith(const std::string& form, const std::string& element, const UISourceControlData& data,
                   bool readBoxFields);
@@ -55,9 +57,8 @@ protected:
 private:
     enum class PlayMode { Repeat = 0, Once = 1, OnceThenRepeatSecond = 2, OnceThenSecondOnce = 3 };
 
-    void readAnimations();
     void adoptPlayer(AniPlayer* newPlayer);
-    void setScalePercents(int x, int y);
+    void scalePlayer(const tessel::Vec2& percents);
     void applyPlayerScale();
     void applyPlayMode();
     void playSecondAnimation();

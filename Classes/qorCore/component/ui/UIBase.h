@@ -23,6 +23,8 @@ class TouchListener;
 
 namespace cc {
 
+class UIControlFields;
+
 /// The base of every control, form and container that the UI manager builds. It knows its names and its block in the
 /// layout, keeps its child elements beside the engine's node children, plays the editor's enter and out actions, and
 /// stores the touch callbacks that the touch-aware controls fire.
@@ -193,10 +195,16 @@ protected:
 
     /// The construction that controls share: names, z-order, layout rectangle, position at its centre, content size.
     void initFromBlock(const std::string& form, const std::string& element);
-    void setActionIds(int enterAction, int outAction);
+    /// From the field `enterField` and the one after it.
+    void readActionIds(const UIControlFields& fields, int enterField);
+    /// Most controls begin with these three fields: the anchor type, the enter action and the out action.
+    void readAnchorAndActionIds(const UIControlFields& fields);
     void hideIfBlockIsHidden();
     int getBlockValue(FormDataType type) const;
     Placement getPlacement() const { return static_cast<Placement>(getBlockValue(FormDataType::Placement)); }
+
+    /// Equals in name order.
+    std::vector<UIBase*> getChildElementsByZOrder() const;
 
     /// Stores the rectangle and moves to its centre, in the parent's space.
     void placeInRect(const tessel::Rect& rect);
@@ -206,6 +214,11 @@ protected:
     tessel::Vec2 getContentCenter() const { return touchRect.getCenter(); }
     /// The block's rectangle times the UI manager's scale factors, truncated.
     tessel::Rect getScaledBlockRect() const;
+    /// The block's two scale percents times the same factors, truncated.
+    tessel::Vec2 getScaledPercents() const;
+    tessel::Vec2 getBlockPercents() const;
+    /// For any placement but `Keep`, moves to that rectangle. True when the control took its size too.
+    bool placeScaled();
     tessel::Vec2 toParentSpace(const tessel::Vec2& worldPoint) const;
     tessel::Vec2 getWorldOrigin() const;
 
@@ -216,6 +229,8 @@ protected:
     bool isInAllowedTouchGroup() const;
     /// Shown, with user touch on, in a touch group that the UI manager allows.
     bool acceptsTouches() const;
+    /// Inside the touch rectangle, and not in a part that a list around the control has clipped away.
+    bool isHitBy(const tessel::Vec2& location) const;
     /// Whether a touch that ends here is a tap: inside the control, which has not scrolled away since the press.
     bool isTap(const tessel::Vec2& pressOrigin, const tessel::Vec2& location) const;
     /// Calls a copy, so the callback may replace itself.
@@ -238,6 +253,7 @@ private:
     void removeRefreshFunctions();
     void startAction(int actionId, int tag, const ActionWrapper& wrapper);
     void forEachChildElement(void (UIBase::*operation)());
+    tessel::Rect getAlignmentReference(const UIBase& parent) const;
 
     std::string formName;
     std::string elementName;

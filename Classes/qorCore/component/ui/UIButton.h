@@ -17,8 +17,13 @@ namespace cc {
 /// while-held and hold callbacks. A button that has scrolled away under the finger is not clicked.
 class UIButton : public CreateSimpleT<UIButton, UIAniBox> {
 public:
+    /// A multi-touch button follows any one finger; any other reacts to the first finger only.
+    enum class TouchMode { Single = 0, Multi = 1 };
+
     UIButton(const std::string& form, const std::string& element, const UISourceControlData& data,
              bool readLocalised = true);
+    /// From the block alone, with the default feedback.
+    UIButton(const std::string& form, const std::string& element, TouchMode mode);
 
     /// Runs every 0.05 s while the button is down.
     void setTouchingCallback(TouchCallback callback) override;
@@ -43,7 +48,7 @@ public:
 private:
     enum class PressedAnimationMode { None = 0, Once = 1, Repeat = 2 };
 
-    void listenForOneTouch(bool swallow);
+    void listen(TouchMode mode, bool swallow);
     void listenForAllTouches();
     void reportToControlManager(int buttonId);
     void startTicking();
@@ -52,7 +57,6 @@ private:
     void showReleased();
     void detectDoubleTap();
     void giveUp();
-    bool contains(const tessel::Touch* touch) const;
     bool followsTouches() const;
     tessel::Touch* findTracked(const std::vector<tessel::Touch*>& touches) const;
 

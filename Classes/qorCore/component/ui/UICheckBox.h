@@ -44,6 +44,8 @@ public:
 private:
     tessel::Node* addPlayer(FormDataType file, int zOrder);
     void runChangeAction(int actionId);
+    /// Playing its check or uncheck action.
+    bool isBusy() const;
 
     tessel::Ref<tessel::Node> uncheckedPlayer;
     tessel::Ref<tessel::Node> checkedPlayer;

@@ -19,8 +19,8 @@ protected:
     UICheckBoxGroup() = default;
 
     void initGroup(const std::string& form, const std::string& element, const UISourceControlData& data);
-    /// Finds the members among the child elements and puts them into radio mode.
-    void collectMembers();
+    /// Finds the members among the child elements, puts them into radio mode and listens to their changes.
+    void adoptMembers(const std::function<void(UICheckBox&)>& onChange);
     /// Silently; null unchecks them all.
     void checkOnly(const UIBase* box);
 

@@ -1,11 +1,14 @@
 #pragma once
 
-#include "qorCore/component/ui/UIBase.h"
 #include "qorCore/component/ui/UISourceControlData.h"
 #include "tessel/base/Color.h"
 
 #include <string>
 #include <vector>
+
+namespace tessel {
+class Node;
+}
 
 namespace cc {
 
@@ -27,6 +30,8 @@ public:
     tessel::Color4B color(int field) const;
     /// False for the colour 0x00000000, which means none.
     bool hasColor(int field) const;
+    /// Gives the node the field's colour and opacity.
+    void tint(tessel::Node& node, int field) const;
 
     template <class Enum>
     Enum choice(int field) const {

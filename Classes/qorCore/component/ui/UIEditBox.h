@@ -2,10 +2,7 @@
 
 #include "qorCore/component/ui/UIBase.h"
 #include "qorCore/component/ui/UISourceControlData.h"
-
-namespace tessel {
-class EditBox;
-}
+#include "tessel/widgets/EditBox.h"
 
 namespace cc {
 
@@ -25,7 +22,7 @@ public:
 private:
     void addField(const UIControlFields& fields);
 
-    tessel::EditBox* editBox = nullptr;
+    tessel::Ref<tessel::EditBox> editBox;
 };
 
 } // namespace cc

@@ -32,6 +32,8 @@ public:
 
 protected:
     static std::string translate(const std::string& text);
+    /// The ten fields from the shadow switch to the line spacing, which both kinds of label store in the same order.
+    static void applyStyle(tessel::Label& target, const UIControlFields& fields, int shadowField, float wrapWidth);
     /// Makes it a child; null is allowed.
     void setInnerLabel(tessel::Label* innerLabel);
 

@@ -30,7 +30,6 @@ public:
     void update(float seconds) override;
 
 private:
-    void styleLabel(const UIControlFields& fields);
     void enableCounting(const UIControlFields& fields);
     void playTickSound() const;
     void showCount(int number);

@@ -17,6 +17,8 @@ public:
     void setString(const std::string& text) override;
 
 private:
+    static tessel::Label* createLabel(const UIControlFields& fields, float wrapWidth);
+
     std::string fontFile;
     bool usesSystemFont = false;
 };

@@ -96,6 +96,17 @@ const UILayoutData::UIDataIndex& UILayoutData::getUIDataIndexByName(const std::s
     return orEmpty(findIn(orEmpty(findIn(nameIndex, form)), element));
 }
 
+std::pair<std::string, std::string> UILayoutData::getNamesByUIDataIndex(int formIndex, int blockIndex) const {
+    for (const auto& [form, elements] : nameIndex) {
+        for (const auto& [element, index] : elements) {
+            if (index.formIndex == formIndex && index.blockIndex == blockIndex) {
+                return {form, element};
+            }
+        }
+    }
+    return {};
+}
+
 int UILayoutData::getBlockDataByType(int formIndex, int blockIndex, FormDataType type) const {
     const BlockValues& values = orEmpty(findAt(orEmpty(findAt(blockValues, formIndex)), blockIndex));
     return valueOr(findAt(values, static_cast<int>(type)), 0);

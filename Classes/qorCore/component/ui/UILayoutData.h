@@ -7,6 +7,7 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace cc {
@@ -62,6 +63,9 @@ public:
     /// "unknownFile" for an id outside the list.
     const std::string& getAniFileNameByUIAniID(int id) const;
     const UIDataIndex& getUIDataIndexByName(const std::string& form, const std::string& element) const;
+
+    /// The form name and the element name; both empty when no named block is there.
+    std::pair<std::string, std::string> getNamesByUIDataIndex(int formIndex, int blockIndex) const;
 
     /// 0 for a block that does not exist.
     int getBlockDataByType(int formIndex, int blockIndex, FormDataType type) const;

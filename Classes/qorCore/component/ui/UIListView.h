@@ -62,7 +62,7 @@ public:
     void setUseItemPoolMode(bool pooled, bool keepPool, int prototypeCount, int itemCount, CreateFunction create,
                             BindFunction bind, int spareCount);
     /// Gives those rows nodes of their own kind and size, from the next `setUseItemPoolMode` on. Answers the type.
-    int addItemType(std::vector<int> indexes, CreateFunction create);
+    int addItemType(const std::vector<int>& indexes, CreateFunction create);
     /// Changes the number of rows and keeps the view's relative position.
     void setItemPoolAllShowCount(int count);
     /// Every row in view is bound again in the next step.
@@ -105,7 +105,6 @@ private:
     };
 
     struct ItemType {
-        std::vector<int> indexes;
         CreateFunction create;
         tessel::Size size;
     };
@@ -117,16 +116,20 @@ private:
     void createInnerList(const UIControlFields& fields);
     void followTutorial();
     void fitInnerList();
+    tessel::Vec2 keepInBounds(tessel::Vec2 containerPosition) const;
     void runItemTasks();
 
     /// 0 for x, 1 for y.
     int getAxis() const;
-    ItemType& getItemType(int type);
+    const ItemType& getItemType(int type) const;
+    tessel::Layout* addPooledWrapper(const tessel::Size& size);
+    void measureRows();
     void resetPooledContainer();
     bool fitPooledContainer();
     bool growPool(const PooledListGeometry::Range& rows);
     void stepPool();
     bool bindRow(int index);
+    tessel::Rect getPooledRowRect(int index) const;
     static void releaseSlot(Slot& slot);
 
     tessel::Ref<CustomListView> list;
@@ -136,6 +139,8 @@ private:
 
     bool poolMode = false;
     bool keepsPool = false;
+    bool refreshNeeded = false;
+    tessel::ListView::Gravity gravity = tessel::ListView::Gravity::Left;
     PooledListGeometry geometry;
     ItemType defaultType;
     std::vector<ItemType> itemTypes;

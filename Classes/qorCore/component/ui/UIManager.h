@@ -10,7 +10,6 @@
 
 #include <functional>
 #include <map>
-#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -175,7 +174,7 @@ private:
     std::map<MainFormLayerIndex, MainForms> mainForms;
     std::vector<WeakElement<UIBase>> popUps;
     int visiblePopUpLimit = -1;
-    std::unique_ptr<BlurBackdrop> blurBackdrop;
+    WeakElement<BlurBackdrop> blurBackdrop;
 
     bool ignoreScrollCheck = false;
     int touchLockCounter = 0;

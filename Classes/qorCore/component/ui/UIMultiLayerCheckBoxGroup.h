@@ -20,7 +20,8 @@ public:
     void onExit() override;
 
 private:
-    void onBoxChanged(const UICheckBox& box);
+    /// -1 for a box without a form.
+    int findLayerOf(const std::string& boxName) const;
     void createLayer(int position);
     /// Every layer but that one skips its enter action; -1 lets them all run it.
     void skipEnterActionsExcept(int position);

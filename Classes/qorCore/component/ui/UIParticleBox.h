@@ -7,7 +7,6 @@
 namespace cc {
 
 class ParticleGroup;
-class UIControlFields;
 
 /// Shows an extended particle group by name, or else an engine particle system from a file, optionally after a delay.
 class UIParticleBox : public CreateSimpleT<UIParticleBox, UIBase> {
@@ -26,12 +25,9 @@ public:
     void setVisible(bool visible) override;
 
 private:
-    void addGroup(const UIControlFields& fields);
-    void addSystem(const UIControlFields& fields);
-    void startAfter(float seconds, std::function<void()> start);
+    void holdBack(float seconds);
 
     tessel::Ref<tessel::Node> particles;
-    bool removesWhenFinished = false;
 };
 
 } // namespace cc

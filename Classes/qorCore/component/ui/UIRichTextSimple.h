@@ -2,15 +2,10 @@
 
 #include "qorCore/component/ui/UILabelBase.h"
 #include "qorCore/component/ui/UISourceControlData.h"
-
-namespace tessel {
-class Layout;
-class ListView;
-} // namespace tessel
+#include "qorCore/component/ui/richText/RichText.h"
+#include "tessel/widgets/ListView.h"
 
 namespace cc {
-
-class RichText;
 
 /// A label whose text is rich-text markup, wrapped at its width or on one line, and optionally scrollable. Beside the
 /// tags of `RichText` it knows "aniplayer", an editor animation, and "netImage", a downloaded picture.
@@ -34,16 +29,16 @@ public:
     RichText* getRichText() const { return richText; }
 
 private:
-    void createRichText(float space);
+    void setUpRichText(float verticalSpace);
     void createScrollList();
     void placeInScrollList();
 
-    RichText* richText = nullptr;
-    tessel::ListView* scrollList = nullptr;
-    tessel::Layout* scrollItem = nullptr;
+    tessel::Ref<RichText> richText = RichText::create();
+    /// Both null unless the text scrolls.
+    tessel::Ref<tessel::ListView> scrollList;
+    tessel::Ref<tessel::Layout> scrollItem;
     std::string storedText;
     bool horizontal = false;
-    float verticalSpace = 0;
 };
 
 } // namespace cc

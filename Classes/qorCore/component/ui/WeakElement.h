@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 namespace cc {
 
@@ -23,5 +24,17 @@ private:
     T* element = nullptr;
     std::weak_ptr<const void> lifeToken;
 };
+
+/// The elements that have not been destroyed, in order.
+template <class T>
+std::vector<T*> stillAlive(const std::vector<WeakElement<T>>& elements) {
+    std::vector<T*> alive;
+    for (const WeakElement<T>& element : elements) {
+        if (element) {
+            alive.push_back(element.get());
+        }
+    }
+    return alive;
+}
 
 } // namespace cc
