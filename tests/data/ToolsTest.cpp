@@ -1,0 +1,135 @@
+#include "data/util/Tools.h"
+
+#include "data/GameData.h"
+#include "data/util/MyTimer.h"
+#include "tessel/base/Clock.h"
+#include "tests/support/TestEngine.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+namespace {
+
+using qor::Tools;
+using testing::ElementsAre;
+
+TEST(GameTools, ChanceFollowsThePosixGeneratorDrawForDraw) {
+    tessel::Clock::set(tessel::Clock::Time{std::chrono::milliseconds{1'234'500}});
+    EXPECT_EQ(Tools::getCurrentTime(), 1234.5);
+    Tools::initRandomSeed();
+    srand48(1234);
+    for (int round = 0; round < 20; ++round) {
+        EXPECT_EQ(Tools::nextValue(0, 5), 0);
+        EXPECT_TRUE(Tools::canHappen(3, 3));
+        EXPECT_EQ(Tools::nextValue(10, 5), 5 + lrand48() % 10);
+        EXPECT_EQ(Tools::canHappen(3, 10), lrand48() % 10 < 3);
+        const long sign = lrand48() % 2 ? -1 : 1;
+        EXPECT_EQ(Tools::nextPMVave(50), sign * (lrand48() % 50));
+        const long x = 100 + lrand48() % 7;
+        EXPECT_EQ(Tools::getRandomPosInRect({100, 200, 7.9f, 30}), tessel::Vec2(x, 200 + lrand48() % 30));
+    }
+}
+
+TEST(GameTools, BigNumbersAreShortenedAndGrouped) {
+    struct Case {
+        const char* language;
+        std::string digits;
+        const char* shown;
+    };
+    const Case cases[]{
+        {"en", "123", "123 "},
+        {"en", "123456", "123,456 "},
+        {"en", "1234567", "1,234K"},
+        {"jp", "1234567890", "1,234M"},
+        {"en", std::string(30, '1'), "111,111S"},
+        {"en", std::string(40, '1'), "1,1111,1111,1111,111S"},
+        {"cn", "1234567", "1,234千"},
+        {"cn", "1234567890", "12,34百万"},
+    };
+    for (const Case& c : cases) {
+        GameData::getInstance().language = c.language;
+        EXPECT_EQ(Tools::integerStringWithDigitalUnit(Tools::digitalUnit(c.digits, 3), ","), c.shown);
+    }
+    EXPECT_EQ(Tools::integerStringWithDigitalUnit("123456789", ","), "1,2345,6789");
+    EXPECT_EQ(Tools::digitalUnit("1234567", 0), "1234567 ");
+}
+
+TEST(GameTools, TimesHaveTwoDigitsAField) {
+    using enum qor::TimeShowType;
+    EXPECT_EQ(Tools::toTimeHMS(65, Seconds), "05");
+    EXPECT_EQ(Tools::toTimeHMS(59, MinutesSeconds), "00:59");
+    EXPECT_EQ(Tools::toTimeHMS(360'061, HoursMinutesSeconds), "100:01:01");
+    EXPECT_EQ(Tools::toTimeDHMS(90'061, "en"), "1day:01:01");
+    EXPECT_EQ(Tools::toTimeDHMS(86'399, "cn"), "0天:23:59");
+    EXPECT_EQ(Tools::toTime(6001), "100:01");
+    EXPECT_EQ(Tools::toTime(-5), "00:00");
+}
+
+TEST(GameTools, TheFirstExtremeWinsAndEntryZeroLeavesTheIndex) {
+    using Found = std::pair<int, int>;
+    for (const auto& [values, big, small] : {std::tuple{std::vector{5, 9, 1, 9, 1}, Found{9, 1}, Found{1, 2}},
+                                             {{4, 4}, {4, -1}, {4, -1}},
+                                             {{}, {0, -1}, {0, -1}}}) {
+        Found largest{77, -1}, smallest{77, -1};
+        Tools::findBigNum(values, largest.first, largest.second);
+        Tools::findSmallNum(values, smallest.first, smallest.second);
+        EXPECT_EQ(largest, big);
+        EXPECT_EQ(smallest, small);
+    }
+}
+
+TEST(GameTools, TransformsIncludeEveryAncestor) {
+    const support::TestEngine engine;
+    tessel::Node* parent = engine.add(tessel::Node::create());
+    tessel::Node* child = tessel::Node::create();
+    parent->addChild(child);
+    parent->setRotation(30);
+    parent->setScale(2);
+    child->setScaleY(3);
+    Tools::setGlobalRotation(child, 100);
+    EXPECT_EQ(std::tuple(child->getRotation(), Tools::getGlobalRotation(child)), std::tuple(70, 100));
+    EXPECT_EQ(std::tuple(Tools::getGlobalScale(child), Tools::getGlobalScaleY(child)), std::tuple(2, 6));
+
+    const tessel::Vec2 down = Tools::angleSpeed2CoorSpeed(90, 10);
+    EXPECT_NEAR(down.x, 0, 1e-4);
+    EXPECT_NEAR(down.y, -10, 1e-4);
+}
+
+class Countdown : public testing::Test {
+protected:
+    static constexpr int FINISHED = -1;
+
+    std::unique_ptr<MyTimer> start(float seconds) {
+        auto timer = std::make_unique<MyTimer>();
+        timer->onTick = [this](float left) { heard.push_back(static_cast<int>(std::lround(left))); };
+        timer->onFinish = [this] { heard.push_back(FINISHED); };
+        timer->remaining = seconds;
+        timer->openUpdate();
+        return timer;
+    }
+
+    support::TestEngine engine;
+    std::vector<int> heard;
+};
+
+TEST_F(Countdown, TicksAtOnceThenEverySecondAndFinishesOnce) {
+    const auto running = start(3);
+    const auto over = start(0);
+    engine.runSeconds(6);
+    EXPECT_THAT(heard, ElementsAre(3, FINISHED, 2, 1, FINISHED));
+}
+
+TEST_F(Countdown, StopsWhenClosedOrDestroyed) {
+    const auto closed = start(10);
+    auto destroyed = start(20);
+    auto destroyedByItsTick = start(30);
+    destroyedByItsTick->onTick = [&](float) { destroyedByItsTick.reset(); };
+    closed->closeUpdate();
+    engine.runSeconds(1.5f);
+    destroyed.reset();
+    engine.runSeconds(3);
+    EXPECT_THAT(heard, ElementsAre(10, 20, 30, 19));
+}
+
+} // namespace
