@@ -53,17 +53,17 @@ def _time_lines(chain, seconds):
         for layer in chain:
             pose = layer.pose(moment)
             moment, colour = layer.local(moment), Colour(*(a * b for a, b in zip(colour, pose.colour)))
-        poses.append((round(seconds * step / count, 4), pose, colour))
+        poses.append((seconds * step / count, pose, colour))
 
     def keys(names, values, limit=float("inf")):
-        return [{"time": time} | {name: round(value, 3) for name, value in zip(names, sample)}
+        return [{"time": round(time, 4)} | {name: round(value, 3) for name, value in zip(names, sample)}
                 for time, sample in _needed([(time, values(pose)) for time, pose, _ in poses], limit)]
 
     bone = {"translate": keys("xy", lambda pose: (pose.x, -pose.y)),
             "rotate": keys(["angle"], lambda pose: (-pose.rot,), MAX_TURN),
             "scale": keys("xy", lambda pose: (pose.sx, pose.sy))}
     colours = _needed([(time, colour) for time, _, colour in poses], float("inf"))
-    return bone, {"color": [{"time": time, "color": colour.rgba_hex()} for time, colour in colours]}
+    return bone, {"color": [{"time": round(time, 4), "color": colour.rgba_hex()} for time, colour in colours]}
 
 
 class _SkeletonWriter:
