@@ -2,6 +2,7 @@
 
 #include "data/GameTypes.h"
 #include "data/util/GuardedArray.h"
+#include "tessel/base/Ref.h"
 
 #include <functional>
 #include <string>
@@ -72,7 +73,7 @@ struct GameBlackboard {
     Item boughtItem{.kind = CANBUY_NONE}; ///< Shown by "getitem".
     Item grantedItem;                     ///< Shown by "getrichang".
     int buyItemIndex = 0;
-    tessel::Node* buyItemIcon = nullptr; ///< Owned by the form that opened the prop shop.
+    tessel::Ref<tessel::Node> buyItemIcon; ///< Kept here until the prop shop shows it.
     bool needQueryVip = false;
     bool vipRewardPending = false;
     bool legendTimeRun = false;

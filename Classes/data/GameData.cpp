@@ -7,6 +7,7 @@
 #include "data/util/Tools.h"
 #include "qorCore/component/ui/UIManager.h"
 #include "tessel/base/Random.h"
+#include "tessel/scene/Node.h"
 
 #include <algorithm>
 

@@ -1,0 +1,77 @@
+#include "forms/common/Goods.h"
+
+#include "data/ECOManager.h"
+#include "data/GameData.h"
+#include "data/WingmanManager.h"
+#include "forms/common/Navigation.h"
+#include "qorCore/component/base/Lookup.h"
+
+namespace qor {
+
+namespace {
+
+/// From `CANBUY_FIRE` on.
+constexpr int ITEM_PROPS[]{PropKind::FIRE, PropKind::MAX_FIRE, PropKind::SHIELD, PropKind::BOMB, PropKind::LIFE};
+
+constexpr int FIRST_PLANE_ON_SALE = 3;
+constexpr int PLANE_PRODUCTS[]{15, 16, 17, 18, 19, 24};
+
+Goods goodsOf(Currency currency, int count) {
+    if (currency == Currency::Debris)
+        return Goods::debris(count);
+    return currency == Currency::Coins ? Goods::coins(count) : Goods::jewels(count);
+}
+
+} // namespace
+
+Goods Goods::ofItem(int itemKind, int count) {
+    if (itemKind == CANBUY_COIN)
+        return coins(count);
+    if (itemKind == CANBUY_JEWEL)
+        return jewels(count);
+    if (itemKind >= CANBUY_FIRST_SHIP && itemKind <= CANBUY_LAST_SHIP)
+        return ship(itemKind - 1, count);
+    const int* propKind = cc::findAt(ITEM_PROPS, std::int64_t{itemKind} - CANBUY_FIRE);
+    return propKind ? prop(*propKind, count) : Goods{};
+}
+
+void grant(const Goods& goods) {
+    auto& data = GameData::getInstance();
+    switch (goods.kind) {
+    case Goods::Kind::Nothing: return;
+    case Goods::Kind::Coins: return ECOManager::getInstance().plusCoin(goods.count);
+    case Goods::Kind::Jewels: return ECOManager::getInstance().plusJewel(goods.count);
+    case Goods::Kind::Prop: return data.setPropCount(goods.id, goods.count);
+    case Goods::Kind::Ship: return data.addPlaneShipCount(goods.id, goods.count);
+    case Goods::Kind::Plane: return data.setPlaneUnclock(goods.id);
+    case Goods::Kind::NormalBox: return data.setNormalBoxCount(goods.count);
+    case Goods::Kind::EpicBox: return data.setEpicBoxCount(goods.count);
+    case Goods::Kind::Debris: return data.setTitanDebrisCount(goods.count);
+    case Goods::Kind::Wingman:
+        if (auto& wingmen = WingmanManager::getInstance(); !wingmen.wingmanUnlocked.test(goods.id))
+            return wingmen.setWingmanUnclock(goods.id);
+        [[fallthrough]];
+    case Goods::Kind::WingmanParts: return WingmanManager::getInstance().setWingmanLevelCount(goods.id, goods.count);
+    }
+}
+
+void grant(std::span<const Goods> goods) {
+    for (const Goods& each : goods)
+        grant(each);
+}
+
+bool spendOrShowShortage(Currency currency, int price) {
+    if (!ECOManager::getInstance().canAfford(currency, price)) {
+        openPopUp("morestar");
+        return false;
+    }
+    grant(goodsOf(currency, -price));
+    return true;
+}
+
+std::optional<int> productOfPlane(int plane) {
+    const int* product = cc::findAt(PLANE_PRODUCTS, std::int64_t{plane} - FIRST_PLANE_ON_SALE);
+    return product ? std::optional(*product) : std::nullopt;
+}
+
+} // namespace qor

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace cc {
+class UIBase;
+}
+
+namespace qor {
+
+/// False once ads were removed, by purchase or for the day.
+bool areAdsOn();
+
+/// Opens the veil behind which an interstitial is asked for.
+void openInterstitialVeil();
+
+/// Counts the result of a level from 5 on. Every second one is due for ads: it gives true and, while ads are on,
+/// opens the veil a moment later.
+bool countResultForAds(cc::UIBase* resultForm, int level);
+
+} // namespace qor

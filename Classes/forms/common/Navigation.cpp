@@ -1,0 +1,67 @@
+#include "forms/common/Navigation.h"
+
+#include "app/RuntimeConfigManager.h"
+#include "app/host/HostCalls.h"
+#include "battle/flow/GameLayer.h"
+#include "data/GameData.h"
+#include "qorCore/component/tutorial/TeachManager.h"
+#include "qorCore/component/ui/UIManager.h"
+#include "tessel/events/EventDispatcher.h"
+#include "tessel/loop/Director.h"
+
+namespace qor {
+
+cc::UIBase* openPopUp(const std::string& layout) {
+    return cc::UIManager::getInstance().popUpFormByName(layout);
+}
+
+void closePopUp(const std::string& layout) {
+    cc::UIManager::getInstance().removePopUpFormByName(layout);
+}
+
+bool isPopUpOpen(const std::string& layout) {
+    return cc::UIManager::getInstance().isPopUpFormExit(layout);
+}
+
+void fireRefresh() {
+    cc::UIManager::getInstance().callUIRefreshFunctions();
+}
+
+void fireRefresh(const std::string& name) {
+    cc::UIManager::getInstance().callUIRefreshFunctionsWithName(name);
+}
+
+void sendEvent(const std::string& name) {
+    tessel::Director::instance().getEventDispatcher()->dispatchCustomEvent(name);
+}
+
+void trackEvents(std::initializer_list<const char*> names) {
+    for (const char* name : names)
+        jniTrackEvent(name);
+}
+
+void showBoughtItem(int kind, int count) {
+    GameData::getInstance().disposeBuySccucessItemData(kind, count);
+    openPopUp("getitem");
+}
+
+void showGrantedItem(int kind, int count) {
+    GameData::getInstance().setSccucessItemData(kind, count);
+    openPopUp("getrichang");
+}
+
+bool isTutorialRunning() {
+    return cc::TeachManager::getInstance().isTeaching();
+}
+
+void endBattle() {
+    if (auto* battle = GameLayer::getCurrent())
+        battle->destoryGame();
+}
+
+void leaveBattleForMenu() {
+    endBattle();
+    RuntimeConfigManager::enterToNextScene(GameState::MAIN_MENU);
+}
+
+} // namespace qor

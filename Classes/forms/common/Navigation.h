@@ -1,0 +1,40 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+namespace cc {
+class UIBase;
+}
+
+// How forms reach each other, the battle and the host without knowing them.
+namespace qor {
+
+/// The new pop-up's container, or null.
+cc::UIBase* openPopUp(const std::string& layout);
+/// Closes the topmost pop-up of that name at once, without its leave animation.
+void closePopUp(const std::string& layout);
+bool isPopUpOpen(const std::string& layout);
+
+/// Runs the unnamed refresh functions on the next frame.
+void fireRefresh();
+/// Runs the refresh functions of that name on the next frame.
+void fireRefresh(const std::string& name);
+/// The listeners of a custom event hear it at once.
+void sendEvent(const std::string& name);
+/// Reports analytics events to the host, in order.
+void trackEvents(std::initializer_list<const char*> names);
+
+/// Opens "getitem" on a reward that was granted already. The kind is a `CANBUY_TYPE`.
+void showBoughtItem(int kind, int count);
+/// The same with "getrichang"; kind -1 is titan debris.
+void showGrantedItem(int kind, int count);
+
+bool isTutorialRunning();
+
+/// Tears the battle down, if there is one.
+void endBattle();
+/// Ends the battle and goes through the loading scene to the main menu.
+void leaveBattleForMenu();
+
+} // namespace qor

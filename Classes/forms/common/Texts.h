@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace qor {
+
+/// A player's name cut to 16 bytes, at the end of a whole UTF-8 character.
+std::string cutName(const std::string& name);
+
+/// What is left of a window that opened at `startTime`, as HH:MM:SS; nothing once it is over.
+std::optional<std::string> timeLeftText(int startTime, int windowSeconds);
+
+} // namespace qor
