@@ -7,7 +7,8 @@ namespace qor {
 FormGameL::FormGameL(cc::CustomControlCreateFuncParameters&& parameters) {
     initWith(std::move(parameters));
     if (auto* pauseButton = getChildByName("bt1"))
-        pauseButton->setTouchEndCallback([](cc::UIBase*) { cc::UIManager::getInstance().popUpFormByName("pause"); });
+        pauseButton->setTouchEndCallback(
+            [this](cc::UIBase*) { post([] { cc::UIManager::getInstance().popUpFormByName("pause"); }); });
     scheduleUpdate();
 }
 

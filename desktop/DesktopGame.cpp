@@ -1,0 +1,63 @@
+#include "desktop/DesktopGame.h"
+
+#include "app/AppDelegate.h"
+#include "desktop/Settings.h"
+#include "desktop/StartError.h"
+#include "tessel/files/FileSystem.h"
+#include "tessel/loop/Director.h"
+#include "tessel/storage/KeyValueStore.h"
+
+namespace desktop {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Without these the game could not show a single screen.
+constexpr std::array VITAL_FILES{"gamedata.bin", "UI/uiform.bin", "UI/uicontrol.bin"};
+
+void useDataFolder(const fs::path& folder) {
+    tessel::FileSystem::setDataFolder(folder);
+    const auto& files = tessel::FileSystem::instance();
+    for (const std::string name : VITAL_FILES)
+        if (!files.isFileExist(name) && !files.isFileExist(name + ".meta"))
+            throw StartError{folder.string() + " is not a data pack: it has no " + name + "."};
+}
+
+Settings readSettings(const Options& options) {
+    if (!options.settingsFile.empty())
+        return Settings::read(options.settingsFile);
+    std::error_code error;
+    const fs::path usual = options.saveFolder / "settings.json";
+    return fs::exists(usual, error) ? Settings::read(usual) : Settings{};
+}
+
+void useSaveFolder(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error)
+        throw StartError{"Cannot make the save folder " + folder.string() + ": " + error.message() + "."};
+    tessel::FileSystem::setWritablePath(folder);
+    if (!tessel::KeyValueStore::instance().open(folder / tessel::KeyValueStore::FILE_NAME))
+        throw StartError{"The game will not start without its save; --save-dir chooses another folder."};
+}
+
+} // namespace
+
+DesktopGame::DesktopGame(const Options& options) {
+    useDataFolder(options.dataFolder);
+    Settings settings = readSettings(options);
+    useSaveFolder(options.saveFolder);
+    GameSettings::current() = settings.game;
+    host = std::make_shared<DesktopHost>(std::move(settings.host));
+    Host::install(host);
+}
+
+DesktopGame::~DesktopGame() {
+    tessel::Director::instance().shutDown();
+    AppDelegate::uninstall();
+    Host::install(nullptr);
+    tessel::KeyValueStore::instance().close();
+}
+
+} // namespace desktop

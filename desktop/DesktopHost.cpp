@@ -1,0 +1,138 @@
+#include "desktop/DesktopHost.h"
+
+#include "app/GameSettings.h"
+#include "app/host/HostCallbacks.h"
+#include "tessel/base/Random.h"
+#include "tessel/loop/Director.h"
+#include "tessel/loop/Scheduler.h"
+#include "tessel/net/UrlOpener.h"
+#include "tessel/storage/KeyValueStore.h"
+
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+namespace desktop {
+
+namespace {
+
+constexpr const char* USER_ID_KEY = "host.userId";
+constexpr const char* LOGIN_KEY = "host.loggedIn";
+constexpr int USER_ID_DIGITS = 16;
+constexpr int INTERSTITIAL = 1;
+constexpr int LOGIN_REQUEST = 1;
+constexpr int NOT_PAID = 1;
+/// Only these are reported again; any other product would be granted anew at every start.
+constexpr std::array LASTING_GOODS{15, 16, 17, 18, 19, 20, 23, 24, 26, 28, 32, 34};
+
+tessel::KeyValueStore& store() {
+    return tessel::KeyValueStore::instance();
+}
+
+std::string ownershipKey(int product) {
+    return "host.owns" + std::to_string(product);
+}
+
+} // namespace
+
+std::string DesktopHost::getConfig(int key) {
+    switch (key) {
+    case CONFIG_APP_ID: return GameSettings::current().appId;
+    case CONFIG_VERSION: return FRESHJET_VERSION;
+    case CONFIG_USER_ID: return userId();
+    default: return NO_TEXT;
+    }
+}
+
+std::string DesktopHost::userId() const {
+    if (const std::string given = answers.text("userId"); !given.empty())
+        return given;
+    std::string id = store().getString(USER_ID_KEY);
+    while (id.size() < USER_ID_DIGITS)
+        id += "0123456789abcdef"[tessel::Random::integer(0, 15)];
+    store().setString(USER_ID_KEY, id);
+    return id;
+}
+
+void DesktopHost::onQuit() {
+    if (answers.flag("onQuit"))
+        tessel::Director::instance().end();
+}
+
+void DesktopHost::answerLater(const std::string& request, std::function<void(bool)> answer) {
+    if (answers.isSilent(request))
+        return;
+    const auto reply = [answer = std::move(answer), success = answers.flag(request)](float) { answer(success); };
+    tessel::Director::instance().getScheduler()->schedule(this, std::to_string(++requestCount), reply,
+                                                          {.delay = answers.number("delay"), .times = 1});
+}
+
+void DesktopHost::showRewardAd(const std::string&, int index) {
+    answerLater("showRewardAd", [index](bool watched) { HostCallbacks::rr(watched, index); });
+}
+
+void DesktopHost::showFullAd(const std::string& tag) {
+    answerLater("showFullAd", [tag](bool shown) {
+        if (shown) {
+            HostCallbacks::aws(INTERSTITIAL, tag);
+            HostCallbacks::awd(INTERSTITIAL, tag);
+        }
+    });
+}
+
+void DesktopHost::pay(int product) {
+    answerLater("pay", [product](bool paid) {
+        if (paid && std::count(LASTING_GOODS.begin(), LASTING_GOODS.end(), product) > 0)
+            store().setBool(ownershipKey(product), true);
+        HostCallbacks::pr(product, paid ? HostCallbacks::PAID : NOT_PAID);
+    });
+}
+
+void DesktopHost::query(int product) {
+    for (const int lasting : LASTING_GOODS)
+        if ((product == lasting || product == ALL_PRODUCTS) && store().getBool(ownershipKey(lasting)))
+            HostCallbacks::pr(lasting, HostCallbacks::PAID);
+}
+
+void DesktopHost::login() {
+    answerLater("login", [](bool success) {
+        store().setBool(LOGIN_KEY, success);
+        HostCallbacks::sns(LOGIN_REQUEST, success, 0);
+    });
+}
+
+void DesktopHost::logout() {
+    store().erase(LOGIN_KEY);
+}
+
+bool DesktopHost::isLogin() {
+    return store().getBool(LOGIN_KEY);
+}
+
+std::string DesktopHost::me() {
+    if (!isLogin())
+        return NO_TEXT;
+    rapidjson::StringBuffer text;
+    rapidjson::Writer<rapidjson::StringBuffer> json{text};
+    json.StartObject();
+    for (const auto& [key, value] :
+         {std::pair{"id", userId()}, {"name", answers.text("name")}, {"picture", answers.text("picture")}}) {
+        json.Key(key);
+        json.String(value.c_str());
+    }
+    json.EndObject();
+    return text.GetString();
+}
+
+void DesktopHost::rate() {
+    tessel::openUrl(answers.text("storePage"));
+}
+
+void DesktopHost::PostEmail(const std::string& address, const std::string& subject) {
+    tessel::openUrl("mailto:" + address + "?subject=" + subject);
+}
+
+void DesktopHost::showWebView(const std::string& address, int, int, int, int) {
+    tessel::openUrl(address);
+}
+
+} // namespace desktop

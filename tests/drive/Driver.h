@@ -1,0 +1,75 @@
+#pragma once
+
+#include "desktop/DesktopGame.h"
+#include "tessel/base/Geometry.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace tessel {
+class Application;
+class OffscreenDisplay;
+} // namespace tessel
+
+namespace drive {
+
+/// A command could not be carried out, or an expectation did not hold.
+struct Failure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct DriverOptions {
+    /// Without a save folder the game starts as a new player.
+    desktop::Options game;
+    unsigned seed = 1;
+    /// Local time.
+    std::string clock = "2026-03-02T12:00:00";
+    /// Needed for `shot`.
+    bool canDraw = false;
+};
+
+/// The real game with the desktop host, run with no window and as fast as it goes, and reached from outside as a player
+/// reaches it. There can be one in a process. Points are design units from the top left, as in a screenshot.
+class Driver {
+public:
+    static constexpr int WAIT_FRAMES = 1800;
+    static constexpr int FLIGHT_FRAMES = 20'000;
+
+    explicit Driver(DriverOptions options = {});
+    ~Driver();
+
+    /// Carries out commands, one a line (tests/plays/README.md). Throws `Failure` at the first that fails.
+    void run(const std::string& script);
+    /// What `print` would show for "coins", "key KEY", "text FORM CONTROL" and so on.
+    std::string query(const std::string& what) const;
+
+    /// The game is launched by its first frame.
+    void frames(int count);
+    void wait(const std::string& form, int mostFrames = WAIT_FRAMES);
+    void fly(const std::string& form, int mostFrames = FLIGHT_FRAMES);
+    void tap(const std::string& form, const std::string& control);
+    void tap(tessel::Vec2 point);
+    void drag(tessel::Vec2 from, tessel::Vec2 to, int frameCount);
+    void back();
+    void monkey(int inputs);
+    void shot(const std::string& file);
+
+private:
+    class Command;
+
+    void carryOut(Command& command);
+    void launch();
+    void type(const std::string& text);
+    void expect(Command& command) const;
+    std::string query(Command& command) const;
+
+    unsigned seed;
+    /// Removed at the end; empty when the caller chose the save folder.
+    std::filesystem::path temporarySaves;
+    std::unique_ptr<tessel::OffscreenDisplay> display;
+    std::unique_ptr<desktop::DesktopGame> game;
+    tessel::Application* application = nullptr;
+};
+
+} // namespace drive
