@@ -5,7 +5,8 @@ import math
 import re
 
 FUNCTIONS = {function.__name__: function for function in
-             (abs, min, max, round, bool, int, float, str, len, range, enumerate, zip, sum, list, sorted, reversed, divmod,
+             (abs, min, max, round, bool, int, float, str, len, range, enumerate, zip, sum, list, sorted, reversed,
+              divmod,
               math.sqrt, math.floor, math.ceil, math.hypot, math.log, math.exp)}
 FUNCTIONS |= {
     "__builtins__": {},

@@ -37,7 +37,7 @@ def parse_arguments():
     goal = parser.add_mutually_exclusive_group(required=True)
     goal.add_argument("--out", type=Path, metavar="DIR", help="where the pack goes")
     goal.add_argument("--look", nargs="+", metavar=("PNG", "NAME"),
-                      help="draw a contact sheet of drawings ('icon/*'), animations ('blast:*') or forms ('@shop@en,cn')")
+                      help="draw a sheet of drawings ('icon/*'), animations ('blast:*') or forms ('@shop@en,cn')")
     parser.add_argument("--overlay", type=Path, metavar="DIR", help="further sources, laid over the pack's own")
     parser.add_argument("--zoom", type=float, default=1, help="scale of the contact sheet")
     return parser.parse_args()
@@ -51,7 +51,8 @@ def main():
     pack = Pack(roots, Cache(cache_folder), lenient=os.environ.get("FRESHJET_PACK_LENIENT") == "1")
     try:
         if arguments.look:
-            Path(arguments.look[0]).write_bytes(look(run(pack, ["declare"]), arguments.look[1:] or ["*"], arguments.zoom))
+            file, *patterns = arguments.look
+            Path(file).write_bytes(look(run(pack, ["declare"]), patterns or ["*"], arguments.zoom))
         else:
             run(pack).check()
     except PackError as error:

@@ -70,7 +70,8 @@ class Keyframes(PackTest):
             self.assertAlmostEqual(Track(written, FUNCTIONS).at(moment), expected, msg=written)
 
     def test_a_full_turn_has_keys_less_than_half_a_turn_apart(self):
-        pack = self.build({"skeletons/a.yaml": "- skeleton a:\n  - action spin time=2:\n    - test/square name=b rot=0>720"})
+        source = "- skeleton a:\n  - action spin time=2:\n    - test/square name=b rot=0>720"
+        pack = self.build({"skeletons/a.yaml": source})
         keys = json.loads(pack.files["EFFECT/a.json"])["animations"]["spin"]["bones"]["b"]["rotate"]
         self.assertEqual((keys[-1]["time"], keys[-1]["angle"]), (2, -720))
         self.assertTrue(all(0 < a["angle"] - b["angle"] < 180 for a, b in zip(keys, keys[1:])))

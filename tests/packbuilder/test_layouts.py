@@ -30,7 +30,8 @@ class Layouts(PackTest):
             ("- row w=200 pad=10:\n  - box size=40\n  - box a size=*x20", (198, 417, 132, 20)),
             ("- column h=100 justify=spread align=left:\n  - box size=60x10\n  - box a size=20", (210, 457, 20, 20)),
             ("- grid cols=2 gap=10:\n  - box size=30\n  - box size=30\n  - box a size=30", (225, 432, 30, 30)),
-            ("- column a pad=5,6 gap=4:\n  - box size=30\n  - box size=10\n  - box size=90 pin=top", (220, 399, 40, 56)),
+            ("- column a pad=5,6 gap=4:\n  - box size=30\n  - box size=10\n  - box size=90 pin=top",
+             (220, 399, 40, 56)),
         ]:
             control = self.blocks(lines)["a"].control
             self.assertEqual((control.x, control.y, control.width, control.height), expected, lines)
@@ -61,7 +62,8 @@ class Layouts(PackTest):
     def test_refusals(self):
         for lines, fragment in [('- label "Stop"', "no text 'Stop'"), ('- label "Go" w=40', "no room for '出発しましょう'"),
                                 ("- row w=10:\n  - box size=30", "no room for"), ("- box a\n- box a", "already used"),
-                                ("- hotspot click=open:shop", "no form 'shop'"), ("- hotspot click=jump", "no action 'jump'"),
+                                ("- hotspot click=open:shop", "no form 'shop'"),
+                                ("- hotspot click=jump", "no action 'jump'"),
                                 ("- box a hiden", "unknown flag"), ("- box touch=yes", "none, inside, all"),
                                 ("- knob", "no control")]:
             with self.subTest(lines):
@@ -77,7 +79,8 @@ class Actions(PackTest):
         return reader.data[reader.place:].hex()
 
     def test_a_script_becomes_its_tree_at_its_number(self):
-        self.assertEqual(self.records("a @1: from scale=.5; wait .25 & move-by 1 2,-3 ~sine-out; close-now"), "".join("""
+        self.assertEqual(self.records("a @1: from scale=.5; wait .25 & move-by 1 2,-3 ~sine-out; close-now"),
+                         "".join("""
             0002  00 0000
             01 00000000 00000000 00000032 00000032 000000000000 ffffffff 0001
             0000 0000 0002

@@ -33,6 +33,7 @@ class Gradient(NamedTuple):
 
 
 WHITE = Colour(1, 1, 1)
+VIOLET_HUE = 0.72
 SHADE = Colour(0.02, 0.03, 0.12)
 
 
@@ -65,6 +66,14 @@ def turn(base, degrees):
     """The same colour further round the hue circle."""
     hue, lightness, saturation = colorsys.rgb_to_hls(*base[:3])
     return Colour(*colorsys.hls_to_rgb((hue + degrees / 360) % 1, lightness, saturation), base.a)
+
+
+def deepen(base, share=0.35):
+    """Darker and richer: gold goes to brown where `dark` would make it olive."""
+    hue, saturation, value = colorsys.rgb_to_hsv(*base[:3])
+    towards_violet = (VIOLET_HUE - hue + 0.5) % 1 - 0.5
+    return Colour(*colorsys.hsv_to_rgb((hue + towards_violet * share / 5) % 1, min(1, saturation * (1 + share / 2)),
+                                       value * (1 - share)), base.a)
 
 
 def linear(angle, *stops):
@@ -102,4 +111,4 @@ def halo(base):
 
 COLOUR_FUNCTIONS = FUNCTIONS | {"none": None} | {
     function.__name__: function
-    for function in (colour, mix, alpha, light, dark, turn, linear, down, across, radial, lit, facet, halo)}
+    for function in (colour, mix, alpha, light, dark, deepen, turn, linear, down, across, radial, lit, facet, halo)}

@@ -56,7 +56,8 @@ def animation_cells(pack, pattern, zoom):
             if fnmatch.fnmatch(f"{name}:{action.name}", pattern):
                 count = MOMENTS if any(layer.moves() for layer in action.layers) else 1
                 for step in range(count):
-                    yield f"{name}:{action.name}" * (step == 0), _moment(pack.shared(Library), action, step / count, zoom)
+                    caption = f"{name}:{action.name}" if step == 0 else ""
+                    yield caption, _moment(pack.shared(Library), action, step / count, zoom)
 
 
 def drawing_cells(pack, pattern, zoom):

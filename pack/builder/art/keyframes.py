@@ -39,7 +39,8 @@ class Track:
         self.moments = []
         for place in range(len(keys)):
             before, after = max(p for p in known if p <= place), min(p for p in known if p >= place)
-            self.moments.append(known[before] + (known[after] - known[before]) * (place - before) / (after - before or 1))
+            share = (place - before) / (after - before or 1)
+            self.moments.append(known[before] + (known[after] - known[before]) * share)
         if self.moments != sorted(self.moments) or not set(self.eases) <= EASES.keys():
             raise ValueError(f"'{written}' needs rising moments, and eases among {', '.join(EASES)}")
 

@@ -127,6 +127,8 @@ class Library:
     def _declare(self, statement):
         if statement.kind == "let":
             for name, formula in statement.options.items():
+                if name in COLOUR_FUNCTIONS or name in WORDS:
+                    raise ValueError(f"'{name}' is a word of the language")
                 self.globals[name] = evaluate(formula, self.globals)
                 self.constants.declare(name, statement.where, self.globals[name])
         elif statement.kind == "drawing" and len(statement.words) == 2 and "/" in statement.words[0]:

@@ -65,7 +65,8 @@ def animation(pack, reference, where):
         picture = pack.shared(Library).picture(reference, where)
         name, wanted = f"still/{name.replace('/', '-')}-{digest(str(reference))[:8]}", "0"
         if name not in classes:
-            actions = read_actions(pack, Line("clip", where, children=[Line("action", where, [reference])]), DEFAULT_FPS)
+            still = Line("clip", where, children=[Line("action", where, [reference])])
+            actions = read_actions(pack, still, DEFAULT_FPS)
             classes.declare(name, where, AnimationClass(actions, localised=picture.localised))
     found = classes.get(name, where)
     names = [action.name for action in found.actions] if found else []

@@ -49,7 +49,8 @@ def _write(pack, name, font):
         x, y, width, tall = atlas.rectangles[picture.key]
         advance = font.advance(character)
         lines.append(f"char id={ord(character)} x={x} y={y} width={width} height={tall}"
-                     f" xoffset={(advance - width) // 2} yoffset={(height - tall) // 2} xadvance={advance} page=0 chnl=0")
+                     f" xoffset={(advance - width) // 2} yoffset={(height - tall) // 2}"
+                     f" xadvance={advance} page=0 chnl=0")
     pack.write(font.path, "\n".join(lines) + "\n")
     pack.write(f"fonts/{name}.png", atlas.png())
 

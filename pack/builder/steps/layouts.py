@@ -30,7 +30,8 @@ def _write_block(out, name, father, rectangle, z=0, alignment=NO_ALIGNMENT, anim
     first, second, third = animations
     kind = PLAIN_BLOCK if third == NO_ANIMATION else THREE_ANIMATIONS
     out.string(name, father)
-    out.i16(kind, z, *first, alignment, 0, int(hidden), 0, *rectangle, 0, 0, percent, percent, 0, int(dissolve), *second)
+    out.i16(kind, z, *first, alignment, 0, int(hidden), 0, *rectangle, 0, 0, percent, percent, 0, int(dissolve),
+            *second)
     out.i16(*third if kind == THREE_ANIMATIONS else ())
 
 

@@ -29,6 +29,11 @@ class Control:
         with blame(line.where):
             self._read(line)
         self.children = [Control(pack, child) for child in line.children]
+        if self.lay == "column" and self.get("align") in ("left", "right"):
+            # A label is as wide as its longest translation, so the shorter ones must keep to the same side.
+            for child in self.children:
+                if child.lettering:
+                    child.options.setdefault("align", self.get("align"))
         self.x = self.y = self.width = self.height = 0
 
     def _read(self, line):

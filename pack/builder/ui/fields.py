@@ -24,7 +24,8 @@ def _lettering(pack, control):
               "shadowed": "shadow" in control.options}
     if control.kind == "label":
         values |= {"font": sizes[0], "glowing": "glow" in control.options, "outlined": "outline" in control.options,
-                   "sizes": "|".join(f"{language}|{size}" for language, size in zip(LANGUAGES, sizes) if size != sizes[0])}
+                   "sizes": "|".join(f"{language}|{size}"
+                                     for language, size in zip(LANGUAGES, sizes) if size != sizes[0])}
     elif control.kind == "number":
         values["face"] = control.lettering.font.path
     return values
@@ -94,4 +95,5 @@ def _value(pack, control, field, value):
 def field_values(pack, control, localised):
     """(Field, value) in the order of the file. `localised` tells whether its pictures change with the language."""
     options = control.options | _derived(pack, control) | {"localised": localised or control.get("localised", False)}
-    return [(field, _value(pack, control, field, options.get(field.name, field.default))) for field in TYPES[control.kind]]
+    return [(field, _value(pack, control, field, options.get(field.name, field.default)))
+            for field in TYPES[control.kind]]

@@ -49,7 +49,8 @@ class Form:
         swallow = control.get("swallow", swallow and control.kind != "list")
         control.options |= {"screen": edge or "centre", "swallow": swallow}
         if control.kind in BUTTONS and "out" in self.options:
-            control.options.setdefault("out", "hold" if control not in controls_under(self.root) else self.options["out"])
+            is_top_level = control in controls_under(self.root)
+            control.options.setdefault("out", self.options["out"] if is_top_level else "hold")
         for child in control.children:
             self._hand_down(child, edge if control is self.root else edge or "centre", swallow)
 

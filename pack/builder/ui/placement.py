@@ -1,4 +1,4 @@
-"""Gives every control of a form its rectangle. Widths are settled first, as a wrapped text's height follows its width."""
+"""Gives every control of a form its rectangle. Widths come first, as a wrapped text's height follows its width."""
 
 import functools
 import math
@@ -128,7 +128,8 @@ def _place_line(control, axis, corner, room, widths):
         children, DOWN, [natural_height(*pair) for pair in zip(children, widths)], room[DOWN], gap)
     spare = room[axis] - _span(sizes, gap)
     if spare < -1 and control.kind not in SCROLLING:
-        control.pack.dangling(control.where, "room for", f"{-spare:.0f} units more of the {control.lay} at {control.where}")
+        excess = f"{-spare:.0f} units more of the {control.lay} at {control.where}"
+        control.pack.dangling(control.where, "room for", excess)
     justify = control.get("justify", "start" if control.kind in SCROLLING else "centre")
     if justify == "spread":
         gap, justify = gap + spare / max(1, len(children) - 1), "start"
@@ -151,7 +152,8 @@ def _place_grid(control, corner, room, widths):
         row, column = divmod(index, columns)
         count = min(columns, len(children) - row * columns)
         left = corner[ACROSS] + (room[ACROSS] - _span([cell[ACROSS]] * count, gap_x)) / 2
-        _place_in(child, (left + column * (cell[ACROSS] + gap_x), top + row * (cell[DOWN] + gap_y)), cell, width, (.5, .5))
+        cell_corner = left + column * (cell[ACROSS] + gap_x), top + row * (cell[DOWN] + gap_y)
+        _place_in(child, cell_corner, cell, width, (0.5, 0.5))
 
 
 def place(control, x, y, width, height):
