@@ -16,7 +16,6 @@
 #include "battle/player/Player.h"
 #include "data/GameData.h"
 #include "data/util/Tools.h"
-#include "qorCore/component/scene/GameStateManager.h"
 #include "qorCore/component/ui/UIManager.h"
 #include "tessel/actions/ActionManager.h"
 #include "tessel/actions/Actions.h"
@@ -31,7 +30,6 @@ namespace {
 using Music = SoundManager::MusicKind;
 
 constexpr const char* SCRIPT_FILE = "Scene/script.bin";
-constexpr int MAIN_MENU_STATE = 4;
 constexpr int FIRST_MAP = 2;
 constexpr int MAP_COUNT = 2;
 constexpr float HERO_SCALE = 0.6f;
@@ -299,7 +297,7 @@ void GameLayer::offerRevive() {
 
 void GameLayer::leaveTrialFlight() {
     destoryGame();
-    RuntimeConfigManager::enterToNextScene([] { cc::GameStateManager::getInstance().setGameState(MAIN_MENU_STATE); });
+    RuntimeConfigManager::enterToNextScene(GameState::MAIN_MENU);
     GameData::getInstance().trialOfferPending = true;
 }
 

@@ -1,48 +1,29 @@
 #include "tests/support/game/Battle.h"
 
-#include "app/pvp/PVEDataManager.h"
-#include "battle/bullets/BulletManager.h"
+#include "app/scenes/FormScenes.h"
+#include "app/scenes/PreloadScene.h"
 #include "battle/bullets/BulletPoolManager.h"
-#include "battle/bullets/Missile.h"
 #include "battle/bullets/MissilePoolManager.h"
-#include "battle/bullets/SpecialBullet.h"
 #include "battle/collision/AttackManager.h"
-#include "battle/collision/ShapeManager.h"
-#include "battle/effects/HeroParticles.h"
-#include "battle/effects/ParticleLinker.h"
 #include "battle/effects/ParticlePoolManager.h"
 #include "battle/effects/SpritePoolManager.h"
 #include "battle/flow/DungeonManager.h"
 #include "battle/flow/GameLayer.h"
 #include "battle/flow/GameManager.h"
-#include "battle/flow/Hud.h"
-#include "battle/flow/MapManager.h"
 #include "battle/flow/ScriptRunner.h"
 #include "data/GameData.h"
 #include "data/WingmanManager.h"
-#include "data/tables/RunDataManager.h"
-#include "qorCore/component/actions/TesselActionCreater.h"
-#include "qorCore/component/actions/TesselActionDataManager.h"
-#include "qorCore/component/ai/AIDataManager.h"
 #include "qorCore/component/base/GlobleConfig.h"
-#include "qorCore/component/editorData/EditorDataManager.h"
-#include "qorCore/component/editorData/MultiLanguageManager.h"
-#include "qorCore/component/editorData/SceneCommonDataManager.h"
-#include "qorCore/component/particles/ExtendParticleDataManager.h"
-#include "qorCore/component/particles/Particle.h"
-#include "qorCore/component/scene/BaseScene.h"
-#include "qorCore/component/sound/SoundManager.h"
-#include "qorCore/component/ui/UIControlTypes.h"
 #include "qorCore/component/ui/UIManager.h"
 #include "tessel/base/Clock.h"
 #include "tessel/base/Random.h"
 #include "tessel/loop/Director.h"
-#include "tessel/render/SpriteFrameCache.h"
 #include "tessel/storage/KeyValueStore.h"
 
 namespace support {
 namespace {
 
+constexpr int BOOT_FRAMES = 12;
 constexpr int HERO_ENTRY_FRAMES = 95;
 
 EngineOptions withPack(EngineOptions options) {
@@ -51,52 +32,17 @@ EngineOptions withPack(EngineOptions options) {
     return options;
 }
 
-void loadFramework() {
-    cc::GlobleConfig::getInstance().setDesignResolutionSize({480, 854});
-    cc::EditorDataManager::getInstance().initGameDataWithFile("gamedata.bin");
-    cc::AIDataManager::getInstance().initWithFile("AIData.bin");
-    cc::SceneCommonDataManager::getInstance().initWithFile("Scene/scene.config");
-    cc::SoundManager::getInstance().initWithFile("Scene/music.bin");
-    cc::ExtendParticleDataManager::getInstance().initWithFile("ParticleEx/particle.bin");
-    cc::MultiLanguageManager::getInstance().initWithFile("i18n/i18n.bin");
-    cc::MultiLanguageManager::getInstance().changeLanguageByTag("en");
-    cc::UIManager::getInstance().initUIDataWithFile("UI/uiform.bin");
-    cc::UIManager::getInstance().initUIControlDataWithFile("UI/uicontrol.bin");
-    cc::registerUIControlTypes();
-    cc::TesselActionDataManager::getInstance().initWithFile("gameaction.bin");
-    cc::TesselActionCreater::getInstance().init();
-    for (const char* sheet : {"bullets.plist", "frags.plist", "flag.plist"})
-        tessel::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
-}
-
-void loadBattle() {
-    using namespace qor;
-    GameManager::getInstance().init();
-    ScriptRunner::getInstance().loadScriptConfig("Scene/questvar.bin");
-    ParticleLinker::getInstance().initWithFile("particles/links.plist");
-    HeroParticles::initParticlesWithFile("particles/index.plist");
-    ShapeManager::getInstance().initWithFile("shapes.plist");
-    ShapeManager::getInstance().initBulletImageInfo();
-    BulletManager::getInstance().initWithBin("Scene/bulletParticals.bin", "Scene/bulletGroups.bin");
-    MapManager::getInstance().load("res/maps.bin");
-    DungeonManager::getInstance().load();
-    BulletPoolManager::getInstance().registerCreateFunction([] { return SpecialBullet::create(); }, Bullet::SPECIAL);
-    MissilePoolManager::getInstance().registerCreateFunction(Missile::create);
-    ParticlePoolManager::getInstance().registerCreateFunction(
-        [](const std::string& file) { return cc::Particle::create(file); });
-}
-
 } // namespace
 
 Battle::Battle(EngineOptions options) : TestEngine(withPack(std::move(options))) {
     tessel::KeyValueStore::instance().open(saveFolder() / tessel::KeyValueStore::FILE_NAME);
-    loadFramework();
-    qor::RunDataManager::getInstance().initDatas();
-    GameData::getInstance().load();
+    cc::GlobleConfig::getInstance().setDesignResolutionSize({480, 854});
+    // Off stage, the boot scene loads everything but never moves on to the logo.
+    const tessel::Ref<qor::PreloadScene> boot = qor::PreloadScene::create();
+    for (int step = 0; step < BOOT_FRAMES; ++step)
+        boot->update(0);
+    boot->cleanup();
     GameData::getInstance().setHasShowTeachUI();
-    WingmanManager::getInstance().load();
-    PVEDataManager::getInstance().load();
-    loadBattle();
 }
 
 void Battle::start(const BattleSetup& setup) {
@@ -115,11 +61,7 @@ void Battle::start(const BattleSetup& setup) {
     state.battleKills = state.battleBossKills = 0;
     (qor::DungeonManager::getInstance().isTrialFlight() ? state.tryPlaneId : state.shipPlaneId) = setup.plane;
 
-    tessel::Scene* stage = cc::BaseScene::create();
-    cc::UIManager::getInstance().initUISystem(stage);
-    cc::UIManager::getInstance().runWithFormByName(qor::hud::FORM);
-    stage->addChild(qor::GameLayer::create());
-    tessel::Director::instance().replaceScene(stage);
+    tessel::Director::instance().replaceScene(qor::GameScene::create());
     runFrames();
 }
 

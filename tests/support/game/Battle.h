@@ -24,11 +24,10 @@ struct BattleSetup {
     std::uint32_t seed = 1;
 };
 
-/// The battle on a scene of its own, over a real pack, for a new player who has seen the first hint. The forms are
-/// plain layouts without their classes.
+/// The booted game, taken straight into battles without its menus, for a new player who has seen the first hint.
 class Battle : public TestEngine {
 public:
-    /// Loads all that the boot does for a battle. An empty data folder means the sample pack.
+    /// An empty data folder means the sample pack.
     explicit Battle(EngineOptions options = {});
     explicit Battle(Drawing drawing) : Battle(EngineOptions{.drawing = drawing}) {}
 
