@@ -49,4 +49,8 @@ void BulletPoolManager::forceRecoverAllUsingObject() {
         pool.recallAll([](Bullet& bullet) { bullet.resetForPool(); });
 }
 
+const ObjectPool<Bullet>& BulletPoolManager::getPool(int type) {
+    return pools[type];
+}
+
 } // namespace qor

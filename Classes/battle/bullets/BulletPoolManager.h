@@ -27,7 +27,7 @@ public:
     void removeBullet(Bullet* bullet);
     void forceRecoverAllUsingObject();
 
-    const ObjectPool<Bullet>& getPool(int type) { return pools[type]; }
+    const ObjectPool<Bullet>& getPool(int type);
 
 private:
     std::map<int, std::function<Bullet*()>> creators;

@@ -156,7 +156,7 @@ TEST_F(LevelScript, AWaitSkipsThatManyFrames) {
 
 TEST_F(LevelScript, AShakeNeedsBothOfItsValues) {
     once({i8(22) + i8(0) + i16(6), wait(5), i8(22) + i8(1) + i16(10)});
-    const auto shakes = [this] { return layer().getPositionX() != 0; };
+    const auto shakes = [] { return layer().getPositionX() != 0; };
     EXPECT_FALSE(runUntil(shakes, 6));
     EXPECT_TRUE(runUntil(shakes, 6));
     EXPECT_EQ(layer().getPositionX(), 6);
