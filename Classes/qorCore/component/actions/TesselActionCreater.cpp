@@ -2,6 +2,7 @@
 
 #include "qorCore/component/actions/ActionParameters.h"
 #include "qorCore/component/animation/AniPlayer.h"
+#include "qorCore/component/base/CallIfSet.h"
 #include "qorCore/component/particles/ExtendParticleDataManager.h"
 #include "qorCore/component/particles/ParticleGroup.h"
 #include "qorCore/component/shaders/ShaderUniformFloatChangeTo.h"
@@ -255,9 +256,7 @@ void TesselActionCreater::init() {
 }
 
 void TesselActionCreater::callCustomActionFunction(int number) const {
-    if (customAction) {
-        customAction(number);
-    }
+    callIfSet(customAction, number);
 }
 
 } // namespace cc

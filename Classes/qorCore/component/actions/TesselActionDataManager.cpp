@@ -12,6 +12,8 @@ enum class ParameterKind { Int = 1, Short = 2, Hundredths = 3, Point = 4, PointI
 
 /// No designer nests deeper, and a broken file must not exhaust the stack.
 constexpr int MAX_TREE_DEPTH = 100;
+/// A position without a kind takes no bytes, so the bytes left do not bound their count.
+constexpr int MAX_PARAMETER_COUNT = 255;
 
 SourceActionType readSourceType(InputStream& stream) {
     return {stream.ReadStringUTF8(), stream.ReadList([](InputStream& in) -> int { return in.ReadJInt16(); })};
@@ -65,9 +67,8 @@ ActionData TesselActionDataManager::readAction(InputStream& stream, int depth) {
         stream.fail();
         return action;
     }
-    // A position without a kind takes no bytes, so the count is bounded by the file's size, not by what is left.
     const int parameterCount = stream.ReadJInt16();
-    if (parameterCount > stream.size()) {
+    if (parameterCount > MAX_PARAMETER_COUNT) {
         stream.fail();
     }
     for (int position = 0; position < parameterCount && stream.isIntact(); ++position) {

@@ -1,5 +1,6 @@
 #include "qorCore/component/animation/ClipAniPlayer.h"
 
+#include "qorCore/component/base/CallIfSet.h"
 #include "qorCore/component/editorData/EditorDataManager.h"
 #include "qorCore/component/editorData/SceneCommonDataManager.h"
 #include "qorCore/component/tools/Tools.h"
@@ -166,10 +167,7 @@ void ClipAniPlayer::advance() {
 
 void ClipAniPlayer::reportPlayOver() {
     ended = true;
-    // Called through a copy, because it may replace itself.
-    if (const PlayOverFunction report = onPlayOver) {
-        report(nullptr);
-    }
+    callIfSet(onPlayOver, nullptr);
 }
 
 int ClipAniPlayer::getGoAttackSequenceFrame() const {

@@ -1,6 +1,7 @@
 #include "qorCore/component/animation/SpineAniPlayer.h"
 
 #include "qorCore/component/animation/SpineAnimationData.h"
+#include "qorCore/component/base/CallIfSet.h"
 #include "qorCore/component/editorData/EditorDataManager.h"
 #include "qorCore/component/editorData/SceneCommonDataManager.h"
 #include "qorCore/component/scene/GameCameraManager.h"
@@ -158,9 +159,7 @@ void SpineAniPlayer::setPlayOverFunction(PlayOverFunction function) {
     onPlayOver = function;
     if (skeletonNode) {
         skeletonNode->getState().onComplete = [function](const skeleton::TrackEntryPtr& entry) {
-            if (function) {
-                function(entry.get());
-            }
+            callIfSet(function, entry.get());
         };
     }
 }

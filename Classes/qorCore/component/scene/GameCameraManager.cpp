@@ -1,5 +1,6 @@
 #include "qorCore/component/scene/GameCameraManager.h"
 
+#include "qorCore/component/base/CallIfSet.h"
 #include "qorCore/component/base/GlobleConfig.h"
 #include "qorCore/component/base/Lookup.h"
 #include "tessel/loop/Director.h"
@@ -138,9 +139,7 @@ void GameCameraManager::update() {
     lastShake = shake.getOffset();
     if (std::exchange(lastPosition, camera->getPosition()) != camera->getPosition()) {
         viewRectStale = true;
-        if (onMoved) {
-            onMoved();
-        }
+        callIfSet(onMoved);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "qorCore/component/tools/FrameLoader.h"
 
+#include "qorCore/component/base/CallIfSet.h"
 #include "qorCore/component/editorData/EditorDataManager.h"
 #include "qorCore/component/particles/ParticleDataManager.h"
 #include "qorCore/component/sound/SoundManager.h"
@@ -35,14 +36,10 @@ void FrameLoader::syncLoad() {
     case kFrameLoaderType::Jpg: tessel::TextureCache::instance().addImage(name); break;
     case kFrameLoaderType::Skeleton: cc::EditorDataManager::getInstance().getSpineAnimationDataBy(name); break;
     }
-    if (onProgress) {
-        onProgress();
-    }
+    cc::callIfSet(onProgress);
 }
 
 void FrameLoader::onLoaderCompleted() {
     const tessel::Ref<FrameLoader> lastHold = std::move(whileLoading);
-    if (onCompleted) {
-        onCompleted();
-    }
+    cc::callIfSet(onCompleted);
 }
