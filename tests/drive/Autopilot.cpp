@@ -1,5 +1,6 @@
 #include "tests/drive/Autopilot.h"
 
+#include "battle/bullets/Laser.h"
 #include "battle/collision/AttackManager.h"
 #include "battle/enemies/GameObject.h"
 #include "battle/flow/GameLayer.h"
@@ -67,6 +68,20 @@ std::optional<qor::AABB> boundsOf(qor::ShapeDelegate& thing, int shapeIndex) {
     return qor::AABB{{box.lowerBound.x, box.lowerBound.y}, {box.upperBound.x, box.upperBound.y}};
 }
 
+/// Harmless ones too: a thin beam is the warning of a real one.
+std::vector<qor::Laser*> findLasers(const qor::GameObject* craft) {
+    std::vector<qor::Laser*> lasers;
+    if (!craft)
+        return lasers;
+    craft->forEachEmitter([&lasers](const qor::BulletEmitter& gun) {
+        for (tessel::Node* child : gun.getChildren()) {
+            if (auto* laser = dynamic_cast<qor::Laser*>(child))
+                lasers.push_back(laser);
+        }
+    });
+    return lasers;
+}
+
 Vec2 keepInReach(const Vec2& point) {
     const float left = qor::GameManager::getInstance().getDesignOffset().width + EDGE;
     return glm::clamp(point, Vec2{left, 2 * EDGE}, Vec2{qor::windowSize().width - left, HIGHEST_Y});
@@ -121,23 +136,27 @@ void Autopilot::look() {
     };
 
     // The whole layer swings while the screen shakes.
-    const Vec2 shake = qor::GameLayer::getCurrent()->getPosition();
+    const auto steady = [shake = qor::GameLayer::getCurrent()->getPosition()](const qor::AABB& box) {
+        return qor::AABB{box.min - shake, box.max - shake};
+    };
     const qor::AttackManager& attacks = qor::AttackManager::getInstance();
     threats.clear();
     attacks.getAttackers(false).forEach([&](qor::Attacker* attacker) {
-        auto box = boundsOf(*attacker, 0);
-        const bool isCraft = dynamic_cast<qor::GameObject*>(attacker) != nullptr;
-        if (!box)
+        const auto box = boundsOf(*attacker, 0);
+        auto* craft = dynamic_cast<qor::GameObject*>(attacker);
+        if (!box || dynamic_cast<qor::Laser*>(attacker))
             return;
-        if (isCraft)
-            box = {box->min - shake, box->max - shake};
-        threats.push_back(sight(attacker, *box));
-        threats.back().isCraft = isCraft;
+        threats.push_back(sight(attacker, craft ? steady(*box) : *box));
+        threats.back().isCraft = craft != nullptr;
+        for (qor::Laser* laser : findLasers(craft)) {
+            if (const auto beam = boundsOf(*laser, 0))
+                threats.push_back(sight(laser, steady(*beam)));
+        }
     });
     pickUps.clear();
     for (qor::ShapeDelegate* pickUp : attacks.getBuffs()) {
         if (const auto box = boundsOf(*pickUp, 1))
-            pickUps.push_back(sight(pickUp, {box->min - shake, box->max - shake}));
+            pickUps.push_back(sight(pickUp, steady(*box)));
     }
     lastSeen = std::move(seen);
 }

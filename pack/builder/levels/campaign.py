@@ -58,6 +58,8 @@ class Campaign:
         self.reusable_waves[level] = [name for name, wave in zip(names, waves) if not wave.has_lair()]
         if curve["boss"] >= 0:
             names.append(strips.add(f"level/{level}/boss", boss_wave(curve["boss"], curve["boss-hp"])))
+        if strips.scene_count > 1:
+            raise ValueError(f"the waves of level {level} do not fit on one scene")
         self.level_waves[level] = names
 
     def _level_table(self):

@@ -58,7 +58,11 @@ class Scene:
         values = [0] * KEY_COUNT
         values[KEYS["class"]] = list(CLASSES).index(item["kind"])
         values[KEYS["script"]] = -1
-        for key, value in (COMMON | CLASSES[item["kind"]][2] | item).items():
+        item = COMMON | CLASSES[item["kind"]][2] | item
+        # Hit points are stored as a percentage over those of the enemy's model.
+        if (hp := item.pop("hp", None)) and (model := pack.names("group").get(item["group"], self.where)):
+            item["extra-hp"] = 100 * hp / model.hp - 100
+        for key, value in item.items():
             if key == "script":
                 value = self.scripts().index(value)
             elif key in NAMED and isinstance(value, str):

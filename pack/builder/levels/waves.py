@@ -116,9 +116,8 @@ class Composer:
 
 
 def boss_wave(boss, hp, drop=-1, jewels=(0, 0)):
-    """`hp` is in percent of the boss's own."""
     name = f"boss/{boss}"
-    values = {"group": name, "ai": name, "entry": BOSS_ENTRY, "fires-by-chance": 0, "extra-hp": hp - 100,
+    values = {"group": name, "ai": name, "entry": BOSS_ENTRY, "fires-by-chance": 0, "hp": hp,
               "explosion": LARGE_EXPLOSION, "drop": drop, "drop-chance": 100, "small-jewels": jewels[0],
               "large-jewels": jewels[1]}
     return Wave([(BOSS_WARNING, values)], map_speed=45, script="boss-warning")

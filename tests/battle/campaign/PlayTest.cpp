@@ -8,6 +8,7 @@
 #include "qorCore/component/animation/Spine.h"
 #include "tessel/base/Log.h"
 #include "tessel/base/Random.h"
+#include "tessel/particles/ParticleSystem.h"
 #include "tests/drive/Autopilot.h"
 #include "tests/drive/Sortie.h"
 #include "tests/support/game/Battle.h"
@@ -20,11 +21,12 @@ using Outcome = drive::Sortie::Outcome;
 using support::Battle;
 using support::Drawing;
 
-/// The place, turn and size of a node and of all under it, but for the insides of animations, which no pause stops.
+/// The place, turn and size of a node and of all under it, but for animations and sparks, which play out in a pause.
 void describe(const tessel::Node& node, std::vector<float>& state) {
     state.insert(state.end(), {node.getPositionX(), node.getPositionY(), node.getRotation(), node.getScaleX()});
     for (const tessel::Node* child : node.getChildren()) {
-        if (!dynamic_cast<const cc::AniPlayer*>(child) && !dynamic_cast<const cc::Spine*>(child))
+        if (!dynamic_cast<const cc::AniPlayer*>(child) && !dynamic_cast<const cc::Spine*>(child) &&
+            !dynamic_cast<const tessel::ParticleSystem*>(child))
             describe(*child, state);
     }
 }
@@ -165,8 +167,11 @@ TEST(Play, DyingRevivingAndLeavingAtAnyMomentLeaveNothingBehind) {
         const BattleMode mode = std::array{BattleMode::Normal, BattleMode::Boss, BattleMode::Endless}[moment % 3];
         battle.start({.mode = mode, .number = 10 + moment, .extraLives = moment % 2});
         // Straight up into whatever comes.
-        drive::runSortie([&] { battle.hero().onMouseDraged({0, battle.hero().getPositionY() < 680 ? 4 : 0}); },
-                         400 + 97 * moment);
+        drive::runSortie(
+            [&] {
+                battle.hero().onMouseDraged({0, battle.hero().getPositionY() < 680 ? 4 : 0});
+            },
+            400 + 97 * moment);
         if (moment % 4 == 0)
             battle.hero().useBomb();
         battle.leave();

@@ -31,7 +31,7 @@ TEST_F(BarsAndSounds, ABarActionGoesFromOnePercentageToTheOther) {
     auto* bar = add(forms.createUIControlByName<cc::UIProgressBar*>("battle-bar", "bar", false));
     bar->runAction(uiProgressFromTo::create(1, 20, 80)->reverse());
     runFrames(15);
-    EXPECT_NEAR(bar->getTrackPercent(), 65, 1.1);
+    EXPECT_NEAR(bar->getPercent(), 65, 0.01);
 }
 
 TEST_F(BarsAndSounds, ThePackHasEverySoundThatHasANumber) {
