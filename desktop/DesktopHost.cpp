@@ -2,14 +2,12 @@
 
 #include "app/GameSettings.h"
 #include "app/host/HostCallbacks.h"
+#include "qorCore/component/server/Json.h"
 #include "tessel/base/Random.h"
 #include "tessel/loop/Director.h"
 #include "tessel/loop/Scheduler.h"
 #include "tessel/net/UrlOpener.h"
 #include "tessel/storage/KeyValueStore.h"
-
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
 
 namespace desktop {
 
@@ -111,16 +109,8 @@ bool DesktopHost::isLogin() {
 std::string DesktopHost::me() {
     if (!isLogin())
         return NO_TEXT;
-    rapidjson::StringBuffer text;
-    rapidjson::Writer<rapidjson::StringBuffer> json{text};
-    json.StartObject();
-    for (const auto& [key, value] :
-         {std::pair{"id", userId()}, {"name", answers.text("name")}, {"picture", answers.text("picture")}}) {
-        json.Key(key);
-        json.String(value.c_str());
-    }
-    json.EndObject();
-    return text.GetString();
+    return "{\"id\":" + cc::json::quoted(userId()) + ",\"name\":" + cc::json::quoted(answers.text("name")) +
+           ",\"picture\":" + cc::json::quoted(answers.text("picture")) + "}";
 }
 
 void DesktopHost::rate() {

@@ -18,6 +18,15 @@ std::string FormBody::encode(std::string_view value) {
     return encoded;
 }
 
+FormBody FormBody::of(std::initializer_list<Field> fields) {
+    FormBody form;
+    for (const auto& [name, value] : fields) {
+        form.add(name, value);
+    }
+    form.body.erase(0, 1);
+    return form;
+}
+
 FormBody& FormBody::add(std::string_view name, std::string_view value) {
     body.append("&").append(name).append("=").append(encode(value));
     return *this;

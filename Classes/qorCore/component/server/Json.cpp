@@ -1,5 +1,8 @@
 #include "qorCore/component/server/Json.h"
 
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
 namespace cc::json {
 
 rapidjson::Document parse(const std::string& text) {
@@ -26,6 +29,17 @@ std::optional<int> integer(const rapidjson::Value& object, const char* name) {
 std::optional<double> number(const rapidjson::Value& object, const char* name) {
     const rapidjson::Value& value = member(object, name);
     return value.IsNumber() ? std::optional{value.GetDouble()} : std::nullopt;
+}
+
+std::string quoted(const std::string& text) {
+    return written(rapidjson::Value{rapidjson::StringRef(text.data(), text.size())});
+}
+
+std::string written(const rapidjson::Value& value) {
+    rapidjson::StringBuffer text;
+    rapidjson::Writer<rapidjson::StringBuffer> writer{text};
+    value.Accept(writer);
+    return {text.GetString(), text.GetSize()};
 }
 
 } // namespace cc::json

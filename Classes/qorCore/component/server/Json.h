@@ -20,4 +20,9 @@ std::optional<int> integer(const rapidjson::Value& object, const char* name);
 /// With or without a fraction.
 std::optional<double> number(const rapidjson::Value& object, const char* name);
 
+/// The text as a JSON string, with its quotes.
+std::string quoted(const std::string& text);
+/// The value as JSON without spaces.
+std::string written(const rapidjson::Value& value);
+
 } // namespace cc::json
