@@ -14,6 +14,29 @@
 // The hangar.
 
 // The shop and its offers.
+#include "forms/shop/FormADsUsUI.h"
+#include "forms/shop/FormAdLoadingUI.h"
+#include "forms/shop/FormBuyTryPlaneUI.h"
+#include "forms/shop/FormFBSucessRewardUI.h"
+#include "forms/shop/FormGetCallBackUI.h"
+#include "forms/shop/FormGetItemUI.h"
+#include "forms/shop/FormGift1UI.h"
+#include "forms/shop/FormGift2UI.h"
+#include "forms/shop/FormGift3UI.h"
+#include "forms/shop/FormGiftUI.h"
+#include "forms/shop/FormJewelADUI.h"
+#include "forms/shop/FormMoneyUI.h"
+#include "forms/shop/FormPropShopUI.h"
+#include "forms/shop/FormRemoveADOneDayTipUI.h"
+#include "forms/shop/FormRemoveADOneDayUI.h"
+#include "forms/shop/FormRemoveADsUI.h"
+#include "forms/shop/FormRewardAdLoadingUI.h"
+#include "forms/shop/FormShopUI.h"
+#include "forms/shop/FormShortCoinAndJewelUI.h"
+#include "forms/shop/FromAthenaPackUI.h"
+#include "forms/shop/FromSuperPackUI.h"
+#include "forms/shop/FromSupplyPackUI.h"
+#include "forms/shop/FromTravelingPackUI.h"
 
 // Wheels, boxes and daily rewards.
 
@@ -46,6 +69,29 @@ void registerForms() {
     // The hangar.
 
     // The shop and its offers.
+    add<FormShopUI>("shop");
+    add<FormPropShopUI>("buyitem");
+    add<FormMoneyUI>("money2");
+    add<FormShortCoinAndJewelUI>("morestar");
+    add<FormGetItemUI>("getitem");
+    add<FormGetCallBackUI>("getrichang");
+    add<FormRewardAdLoadingUI>("loading2");
+    add<FormAdLoadingUI>("loading3");
+    add<FormADsUsUI>("ads");
+    add<FormJewelADUI>("feidie2");
+    add<FormRemoveADOneDayUI>("21quads");
+    add<FormRemoveADOneDayTipUI>("doyoulike");
+    add<FormFBSucessRewardUI>("fb_reward");
+    add<FormGiftUI>("gift_1");
+    add<FormGift1UI>("999bao");
+    add<FormGift2UI>("1999bao");
+    add<FormGift3UI>("2999bao");
+    add<FromSupplyPackUI>("supplypack");
+    add<FromTravelingPackUI>("tpack");
+    add<FromAthenaPackUI>("yadianna");
+    add<FromSuperPackUI>("valuepack");
+    add<FormBuyTryPlaneUI>("dazhe399");
+    add<FormRemoveADsUI>("ads1111");
 
     // Wheels, boxes and daily rewards.
 

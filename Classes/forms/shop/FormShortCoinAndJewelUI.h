@@ -1,0 +1,13 @@
+#pragma once
+
+#include "forms/common/Form.h"
+
+namespace qor {
+
+/// Tells the player that coins or jewels are short. Its layout does all of it.
+class FormShortCoinAndJewelUI : public Form<FormShortCoinAndJewelUI> {
+public:
+    explicit FormShortCoinAndJewelUI(Parameters&& parameters) : Form(std::move(parameters)) {}
+};
+
+} // namespace qor

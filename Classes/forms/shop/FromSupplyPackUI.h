@@ -1,0 +1,13 @@
+#pragma once
+
+#include "forms/shop/PackOffer.h"
+
+namespace qor {
+
+/// The PvP supply pack: props, on offer for eight hours after the player first turns it down.
+class FromSupplyPackUI : public cc::CreateSimpleT<FromSupplyPackUI, PackOffer> {
+public:
+    explicit FromSupplyPackUI(Parameters&& parameters);
+};
+
+} // namespace qor
