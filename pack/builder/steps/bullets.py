@@ -29,6 +29,12 @@ class Group:
     def parts(self, *kinds):
         return [child for child in self.line.children if child.kind in kinds]
 
+    def layers(self):
+        """The hull and guns in draw order: turrets lie on the hull, and beams come out from under it."""
+        guns = self.parts("gun")
+        first_turret = next((number for number, gun in enumerate(guns) if gun.get("body")), len(guns))
+        return guns[:first_turret] + self.parts("hull") + guns[first_turret:]
+
     def guns(self):
         """The sub-emitter numbers of each gun name; `all` has every one."""
         guns = defaultdict(list, all=[])
@@ -93,7 +99,7 @@ def _group_file(pack, armoury):
     for group in out.counted(_values(pack, "group")):
         line = group.line
         with blame(line.where):
-            entries = [_entry(armoury, group, part) for part in group.parts("hull", "gun")]
+            entries = [_entry(armoury, group, part) for part in group.layers()]
             out.raw(group_record(line.name(), scripts.script_groups(line.children, scripts.GROUP, group.guns()), entries,
                                  armoury.effects(line), armoury.sound(line, "death-sound")))
     return out
