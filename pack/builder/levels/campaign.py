@@ -41,18 +41,20 @@ class Campaign:
         self.level_waves[0] = [strips.add(f"trial/{index}", composer.wave(level, drops[index]))
                                for index, level in enumerate(levels)]
 
-    def _drops(self, level, index, count):
-        drops = [(FIRE, 100), (FIRE, self._curve(level)["second-drop"])]
-        if index == count - 1:
-            drops[0] = (SUPER, 100)
+    def _level_wave(self, composer, level, index):
+        """A plane starts with its weakest fire, so a level's first waves are softer and rich in pick-ups."""
+        curve = self._curve(level)
+        drops = [(FIRE, 100)] * max(1, curve["fire-drops"] - index // 2)
+        if index == curve["waves"] - 1:
+            drops.append((SUPER, 100))
         elif index == 2:
-            drops[1] = (PLANE, self._curve(level)["plane-drop"])
-        return drops
+            drops.append((PLANE, curve["plane-drop"]))
+        return composer.wave(level, drops, toughness=(index + 1) / curve["waves"])
 
     def _level(self, level):
         composer, strips = self._composer(f"level{level}")
         curve = self._curve(level)
-        waves = [composer.wave(level, self._drops(level, index, curve["waves"])) for index in range(curve["waves"])]
+        waves = [self._level_wave(composer, level, index) for index in range(curve["waves"])]
         names = [strips.add(f"level/{level}/{index}", wave) for index, wave in enumerate(waves)]
         # A lair's brood can outlive its wave, which does no harm only while the scene stays the same.
         self.reusable_waves[level] = [name for name, wave in zip(names, waves) if not wave.has_lair()]

@@ -13,7 +13,7 @@ LARGE_EXPLOSION = 0
 
 WINDOW = 854
 STEP = 2  # units that a scene scrolls in a frame
-LEAD = 1.0  # seconds from the start of a wave to its first enemy
+LEAD = 1.5  # seconds from the start of a wave to its first enemy; a taller window uses them up
 ENTRY = 80  # enemies appear this much higher than usual, which is out of sight
 BOSS_ENTRY = 190
 BOSS_WARNING = 2.4
@@ -75,10 +75,10 @@ class Composer:
         self.dealt.append(self.chance.choice([name for name in deck if self.dealt.count(name) == fewest]))
         return self.formations[self.dealt[-1]]
 
-    def _spawner(self, slot, cast, curve):
+    def _spawner(self, slot, cast, curve, toughness):
         kind, tier = cast[slot.role], curve["tier"]
         values = {"x": CENTRE + slot.x, "entry": ENTRY, "group": f"{kind}/{slot.path}/{tier}",
-                  "extra-hp": curve["hp"] - 100, "fire-chance": curve["fire-chance"]}
+                  "extra-hp": (curve["hp"] - 100) * toughness, "fire-chance": curve["fire-chance"]}
         if slot.role in ("light", "lair"):
             values["fire-chance"] = curve["light-fire-chance"]
         if slot.role == "heavy":
@@ -89,8 +89,11 @@ class Composer:
             values |= self.campaign["lair"] | {"lair": 1, "lair-group": f"{cast['light']}/weave/{tier}"}
         return values
 
-    def wave(self, level, drops=(), jewels=None):
-        """`drops` are (kind, chance), carried by the strongest enemies; `jewels` gives each role's (small, large)."""
+    def wave(self, level, drops=(), jewels=None, toughness=1):
+        """`drops` are (kind, chance), one for the leader of each formation. `jewels` gives each role's (small, large).
+
+        Enemies get the share `toughness` of the level's extra hit points; one that carries a drop gets none.
+        """
         curve, cast = Curve(self.campaign["curve"], level), self._cast(level)
         newcomers = [role for role, kind in cast.items() if self.campaign["cast"][role][kind] == level]
         wave = Wave(map_speed=self.chance.choice(self.campaign["map-speeds"]))
@@ -103,7 +106,7 @@ class Composer:
             mirrored = self.chance.random() < 0.5
             members = []
             for slot in formation.slots:
-                values = self._spawner(slot.mirrored() if mirrored else slot, cast, curve)
+                values = self._spawner(slot.mirrored() if mirrored else slot, cast, curve, toughness)
                 if jewels:
                     values["small-jewels"], values["large-jewels"] = jewels[slot.role]
                 wave.spawners.append((start + slot.time, values))
@@ -111,7 +114,7 @@ class Composer:
             carriers.append(max(members, key=lambda member: member[:2])[2])
             start += formation.duration + curve["gap"]
         for carrier, (kind, chance) in zip(carriers, drops):
-            carrier |= {"drop": kind, "drop-chance": chance}
+            carrier |= {"drop": kind, "drop-chance": chance, "extra-hp": 0}
         return wave
 
 
