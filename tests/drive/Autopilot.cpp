@@ -7,6 +7,7 @@
 #include "battle/flow/GameManager.h"
 #include "battle/flow/Window.h"
 #include "battle/player/Player.h"
+#include "data/GameData.h"
 #include "qorCore/component/ui/UIButton.h"
 #include "qorCore/component/ui/UIManager.h"
 #include "tessel/loop/View.h"
@@ -26,6 +27,7 @@ constexpr int FINGER = 0;
 /// The finger stays this near to the middle of the screen, where the HUD has no buttons.
 constexpr float FINGER_RANGE = 120;
 constexpr int FRAMES_TO_READ_HINT = 45;
+constexpr int ENDLESS_STAMINA_FRAMES = 12'000;
 
 /// Units per frame. Anything that seems faster than the last is a new thing at a recycled address.
 constexpr std::array SPEEDS{3.0f, 8.0f};
@@ -107,6 +109,7 @@ const cc::UIButton* findButton(const cc::UIBase& element) {
 void Autopilot::step() {
     qor::Player* hero = qor::GameLayer::getCurrentHero();
     qor::BulletEmitter* hull = hero ? hero->getMainEmitter() : nullptr;
+    endlessFrames = hero && GameData::getInstance().gameMode == BattleMode::Endless ? endlessFrames + 1 : 0;
     const auto body = hull ? boundsOf(*hull, 1) : std::nullopt;
     if (!body || cc::UIManager::getInstance().getTopPopUpForm()) {
         release();
@@ -117,7 +120,10 @@ void Autopilot::step() {
 
     look();
     const Vec2 before = hero->getPosition();
-    lastMove = chooseMove({.centre = before, .halfSize = (body->max - body->min) / 2.0f}, chooseGoal(before));
+    if (endlessFrames > ENDLESS_STAMINA_FRAMES)
+        lastMove = chooseCrash(before);
+    else
+        lastMove = chooseMove({.centre = before, .halfSize = (body->max - body->min) / 2.0f}, chooseGoal(before));
     drag(lastMove);
     // The touch went to something else, such as a fade or a countdown: try again with a new one.
     if (hero->getPosition() == before && glm::length(lastMove) > 1)
@@ -230,6 +236,12 @@ Vec2 Autopilot::chooseMove(const Body& hero, const Vec2& goal) const {
         }
     }
     return limited(keepInReach(hero.centre + best) - hero.centre);
+}
+
+Vec2 Autopilot::chooseCrash(const Vec2& hero) const {
+    const auto nearest =
+        std::ranges::min_element(threats, {}, [&hero](const Body& threat) { return glm::distance(threat.centre, hero); });
+    return nearest == threats.end() ? Vec2{0, 0} : limited(keepInReach(nearest->centre) - hero);
 }
 
 void Autopilot::drag(const Vec2& move) {

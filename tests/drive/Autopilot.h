@@ -10,6 +10,7 @@ namespace drive {
 
 /// Flies the player's plane as a person would: it looks at what is on screen, and drags one finger to dodge, to
 /// collect pick-ups and to stay under the enemy. It changes nothing but through touches, and draws no random number.
+/// An endless run ends only in a crash, so after 200 seconds of one it flies into the enemy's fire.
 class Autopilot {
 public:
     Autopilot() = default;
@@ -36,6 +37,7 @@ private:
     void look();
     tessel::Vec2 chooseGoal(const tessel::Vec2& hero) const;
     tessel::Vec2 chooseMove(const Body& hero, const tessel::Vec2& goal) const;
+    tessel::Vec2 chooseCrash(const tessel::Vec2& hero) const;
     void drag(const tessel::Vec2& move);
     void dismissHint();
 
@@ -47,6 +49,7 @@ private:
     std::optional<tessel::Vec2> finger;
     tessel::Vec2 lastMove{};
     int framesOnHint = 0;
+    int endlessFrames = 0;
 };
 
 } // namespace drive

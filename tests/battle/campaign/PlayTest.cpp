@@ -64,7 +64,7 @@ TEST(Play, APlaneThatNeverMovesLosesALateLevel) {
 TEST(Play, AnEndlessRunGoesPastItsFirstBossAndEndsInACrash) {
     Battle battle;
     battle.start({.mode = BattleMode::Endless, .extraLives = 3});
-    EXPECT_EQ(drive::flySortie(4 * drive::LONGEST_SORTIE).outcome, Outcome::Won);
+    EXPECT_EQ(drive::flySortie().outcome, Outcome::Won);
     EXPECT_TRUE(battle.hero().hasDie());
     EXPECT_GT(GameData::getInstance().highWave, 5);
     expectNothingMissing();
