@@ -3,6 +3,7 @@
 #include "app/AppDelegate.h"
 #include "desktop/Settings.h"
 #include "desktop/StartError.h"
+#include "server/StandInServer.h"
 #include "tessel/files/FileSystem.h"
 #include "tessel/loop/Director.h"
 #include "tessel/storage/KeyValueStore.h"
@@ -15,6 +16,15 @@ namespace fs = std::filesystem;
 
 /// Without these the game could not show a single screen.
 constexpr std::array VITAL_FILES{"gamedata.bin", "UI/uiform.bin", "UI/uicontrol.bin"};
+
+/// Where the stand-in server has what an empty setting would name.
+constexpr std::pair<std::string GameSettings::*, const char*> STAND_IN_PATHS[]{
+    {&GameSettings::analyticsUrl, "/api/Dot/"}, {&GameSettings::rankUrl, ""},
+    {&GameSettings::serviceUrl, "/"},           {&GameSettings::challengeUrl, "/"},
+    {&GameSettings::countryUrl, "/country"},    {&GameSettings::socialPage, "/pages/social"},
+    {&GameSettings::termsPage, "/pages/terms"}, {&GameSettings::privacyPage, "/pages/privacy"},
+    {&GameSettings::titlePage, "/pages/title"},
+};
 
 void useDataFolder(const fs::path& folder) {
     tessel::FileSystem::setDataFolder(folder);
@@ -48,9 +58,23 @@ DesktopGame::DesktopGame(const Options& options) {
     useDataFolder(options.dataFolder);
     Settings settings = readSettings(options);
     useSaveFolder(options.saveFolder);
+    serveMissingAddresses(settings, options.saveFolder);
     GameSettings::current() = settings.game;
     host = std::make_shared<DesktopHost>(std::move(settings.host));
     Host::install(host);
+}
+
+void DesktopGame::serveMissingAddresses(Settings& settings, const fs::path& saveFolder) {
+    const auto addressOf = [&](const char* path) {
+        if (!standIn)
+            standIn = std::make_unique<server::StandInServer>(saveFolder, settings.game.tokenWord);
+        return standIn->getAddress().empty() ? "" : standIn->getAddress() + path;
+    };
+    for (const auto& [setting, path] : STAND_IN_PATHS)
+        if ((settings.game.*setting).empty())
+            settings.game.*setting = addressOf(path);
+    if (settings.host.text("storePage").empty())
+        settings.host.set("storePage", addressOf("/pages/store"));
 }
 
 DesktopGame::~DesktopGame() {

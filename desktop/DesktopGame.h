@@ -5,9 +5,16 @@
 
 #include <memory>
 
+namespace server {
+class StandInServer;
+}
+
 namespace desktop {
 
-/// Gives the game its surroundings for as long as it lives: the data pack, the save, the settings and the host.
+struct Settings;
+
+/// Gives the game its surroundings for as long as it lives: the data pack, the save, the settings, the host
+/// and the stand-in server.
 /// Whoever runs the frames then installs and launches the `AppDelegate`.
 class DesktopGame {
 public:
@@ -18,8 +25,13 @@ public:
     ~DesktopGame();
 
     DesktopHost& getHost() const { return *host; }
+    /// Null when the settings give every address.
+    server::StandInServer* getServer() const { return standIn.get(); }
 
 private:
+    void serveMissingAddresses(Settings& settings, const std::filesystem::path& saveFolder);
+
+    std::unique_ptr<server::StandInServer> standIn;
     std::shared_ptr<DesktopHost> host;
 };
 

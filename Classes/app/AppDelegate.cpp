@@ -1,8 +1,11 @@
 #include "app/AppDelegate.h"
 
+#include "app/GameSettings.h"
 #include "app/ads/ADs.h"
+#include "app/online/DcUtil.h"
 #include "app/scenes/PreloadScene.h"
 #include "qorCore/component/base/GlobleConfig.h"
+#include "qorCore/component/server/ServerFunction.h"
 #include "tessel/audio/Audio.h"
 #include "tessel/base/Log.h"
 #include "tessel/loop/Director.h"
@@ -14,6 +17,14 @@ constexpr tessel::Size DESIGN_SIZE{480, 854};
 constexpr float FRAME_SECONDS = 1.0f / 60;
 
 std::unique_ptr<AppDelegate> installed;
+
+void useServerSettings() {
+    const auto& settings = GameSettings::current();
+    DcUtil::dotUrl = settings.analyticsUrl;
+    cc::ServerFunction::defaultBaseAddress = settings.serviceUrl;
+    cc::ServerFunction::challengeAddress = settings.challengeUrl;
+    cc::ServerFunction::countryAddress = settings.countryUrl;
+}
 
 tessel::FitPolicy policyFor(tessel::Size frame) {
     const float wider = frame.width * DESIGN_SIZE.height - frame.height * DESIGN_SIZE.width;
@@ -44,6 +55,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
         director.setView(tessel::View::create(TITLE));
     director.setAnimationInterval(FRAME_SECONDS);
     setUpConsole();
+    useServerSettings();
 
     tessel::View& view = *director.getView();
     view.setDesignResolutionSize(DESIGN_SIZE, policyFor(view.getFrameSize()));

@@ -5,6 +5,7 @@
 #include "qorCore/component/ui/UIEditBox.h"
 #include "qorCore/component/ui/UILabelBase.h"
 #include "qorCore/component/ui/UIManager.h"
+#include "server/StandInServer.h"
 #include "tessel/base/Clock.h"
 #include "tessel/base/Log.h"
 #include "tessel/loop/Application.h"
@@ -164,6 +165,13 @@ void Driver::carryOut(Command& command) {
          [&] {
              const std::string method = command.word();
              game->getHost().answers.set(method, command.rest());
+         }},
+        {"server",
+         [&] {
+             const std::string state = command.word();
+             if (!game->getServer() || (state != "up" && state != "down"))
+                 throw Failure{"only the stand-in server can be put \"up\" or \"down\""};
+             game->getServer()->setUp(state == "up");
          }},
         {"set",
          [&] {

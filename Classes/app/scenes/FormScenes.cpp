@@ -1,6 +1,7 @@
 #include "app/scenes/FormScenes.h"
 
 #include "app/host/Host.h"
+#include "app/pvp/FakePvpManager.h"
 #include "app/scenes/effectsLayer.h"
 #include "battle/flow/GameLayer.h"
 #include "data/GameData.h"
@@ -64,6 +65,7 @@ bool showMenu(cc::BaseScene& scene, const char* form) {
 } // namespace
 
 bool LogoScene::init() {
+    FakePvpManager::getInstance().setDebugNode(this);
     return showMainForm(*this, "logo");
 }
 

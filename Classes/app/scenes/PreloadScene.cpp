@@ -1,8 +1,11 @@
 #include "app/scenes/PreloadScene.h"
 
+#include "app/GameSettings.h"
 #include "app/RuntimeConfigManager.h"
+#include "app/host/Host.h"
 #include "app/host/QorSDK.h"
 #include "app/host/abManager.h"
+#include "app/pvp/FakePvpManager.h"
 #include "app/pvp/PVEDataManager.h"
 #include "battle/bullets/BulletManager.h"
 #include "battle/bullets/BulletPoolManager.h"
@@ -34,6 +37,7 @@
 #include "qorCore/component/particles/Particle.h"
 #include "qorCore/component/particles/ParticleDataManager.h"
 #include "qorCore/component/scene/GameStateManager.h"
+#include "qorCore/component/server/ServerFunction.h"
 #include "qorCore/component/sound/SoundManager.h"
 #include "qorCore/component/ui/UIManager.h"
 #include "tessel/actions/Actions.h"
@@ -110,6 +114,22 @@ void updatePvpSave(PVEDataManager& pvp) {
     pvp.resetReceiveReward();
 }
 
+void goOnline() {
+    const auto& settings = GameSettings::current();
+    const std::string userId = Host::current().getConfig(Host::CONFIG_USER_ID);
+    auto& pvp = PVEDataManager::getInstance();
+    updatePvpSave(pvp);
+
+    const float winRate =
+        pvp.totalCount == 0 ? 0 : static_cast<float>(pvp.winCount) * 100 / static_cast<float>(pvp.totalCount);
+    const auto power = static_cast<float>(GameData::getInstance().planeTotalPower());
+    auto& races = FakePvpManager::getInstance();
+    races.init(settings.appId, userId, power, winRate, static_cast<float>(pvp.pvpRank), "");
+    races.dataCallback = [&pvp](const std::vector<std::string>& records) { pvp.paraData(records); };
+    cc::ServerFunction::getInstance().initConfig(settings.appId, userId, "", "", cc::ServerFunction::DEFAULT_LANGUAGE,
+                                                 settings.serviceUrl, false);
+}
+
 void loadPlayer() {
     cc::TesselActionDataManager::getInstance().initWithFile("gameaction.bin");
     cc::TesselActionCreater::getInstance().init();
@@ -118,7 +138,7 @@ void loadPlayer() {
     WingmanManager::getInstance().load();
     abManager::getInstance().load();
     PVEDataManager::getInstance().load();
-    updatePvpSave(PVEDataManager::getInstance());
+    goOnline();
 }
 
 void setUpSound() {
