@@ -11,7 +11,7 @@ from . import raster
 from .colour import Colour
 from .shapes import OPEN_SHAPES, SHAPE_OPTIONS, SHAPES
 
-STYLE = {"fill": None, "stroke": None, "width": 2, "cap": "round", "edge": None, "rim": None}
+STYLE = {"fill": None, "stroke": None, "width": 2, "cap": "round", "edge": None, "rim": None, "relief": 0}
 TRANSFORMS = ("at", "rot", "scale")
 EFFECTS = ("glow", "shadow", "outline", "sheen", "tint", "blur", "opacity", "blend")
 BLENDS = {"over": cairo.OPERATOR_OVER, "add": cairo.OPERATOR_ADD, "erase": cairo.OPERATOR_DEST_OUT,
@@ -19,6 +19,10 @@ BLENDS = {"over": cairo.OPERATOR_OVER, "add": cairo.OPERATOR_ADD, "erase": cairo
 CAPS = {"round": cairo.LINE_CAP_ROUND, "butt": cairo.LINE_CAP_BUTT, "square": cairo.LINE_CAP_SQUARE}
 WORDS = {word: word for word in (*BLENDS, *CAPS, *"MLQCZ") if word != "round"}
 MAX_DEPTH = 40
+# The way that light falls, and what it does to a shape in relief.
+LIGHT = (0.5, 1)
+LIT_EDGE, SHADED_EDGE, CAST_SHADOW = (1, 1, 1, 0.5), (0.02, 0.03, 0.12, 0.38), (0.02, 0.03, 0.12, 0.34)
+CAST_REACH = 2.2
 
 
 def _with_defaults(value, *defaults):
@@ -44,6 +48,38 @@ def _source(paint, bounds):
     matrix.invert()
     pattern.set_matrix(matrix)
     return pattern
+
+
+def _add_moved(context, outline, distance):
+    """Adds the outline, moved along the light; that keeps its direction however the shape is turned or mirrored."""
+    pixels = distance * math.hypot(*context.user_to_device_distance(1, 0))
+    context.save()
+    context.translate(*context.device_to_user_distance(LIGHT[0] * pixels, LIGHT[1] * pixels))
+    context.append_path(outline)
+    context.restore()
+
+
+def _cast_shadow(context, outline, depth):
+    """Darkens what is already drawn behind the shape, and leaves its outline as the path."""
+    context.save()
+    context.new_path()
+    _add_moved(context, outline, depth * CAST_REACH)
+    context.set_operator(cairo.OPERATOR_ATOP)
+    context.set_source_rgba(*CAST_SHADOW)
+    context.fill()
+    context.restore()
+    context.append_path(outline)
+
+
+def _bevel(context, outline, depth):
+    """Lights the edges that face the light and shades the others. The context is clipped to the shape."""
+    context.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
+    for colour, distance in ((SHADED_EDGE, -1.3 * depth), (LIT_EDGE, depth)):
+        context.new_path()
+        context.append_path(outline)
+        _add_moved(context, outline, distance)
+        context.set_source_rgba(*colour)
+        context.fill()
 
 
 class Painter:
@@ -143,16 +179,21 @@ class Painter:
             context.set_line_width(width)
             context.stroke_preserve()
 
+        relief = style["relief"] if fill else 0
+        if relief:
+            _cast_shadow(context, outline, relief)
         if style["edge"]:
             paint, width = _with_defaults(style["edge"], 1)
             trace(paint, 2 * width + (style["width"] if stroke else 0))
         if fill:
             context.set_source(_source(fill, bounds))
             context.fill_preserve()
-        if statement.body or fill and style["rim"]:
+        if statement.body or relief or fill and style["rim"]:
             context.save()
             context.clip()
             self._run(statement.body, variables, STYLE)
+            if relief:
+                _bevel(context, outline, relief)
             if fill and style["rim"]:
                 paint, width = _with_defaults(style["rim"], 1)
                 trace(paint, 2 * width)
