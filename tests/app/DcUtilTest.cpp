@@ -1,13 +1,9 @@
 #include "app/online/DcUtil.h"
 
-#include "tessel/net/HttpClient.h"
 #include "tests/support/game/PlayerStateTest.h"
+#include "tests/support/game/ScriptedServer.h"
 
 #include <gmock/gmock.h>
-#include <httplib.h>
-
-#include <mutex>
-#include <thread>
 
 namespace {
 
@@ -16,33 +12,11 @@ using testing::UnorderedElementsAre;
 class Analytics : public support::PlayerStateTest {
 protected:
     Analytics() {
-        server.Post(".*", [this](const httplib::Request& request, httplib::Response&) {
-            const std::lock_guard lock{mutex};
-            posts.push_back(request.path + ' ' + request.body);
-        });
-        DcUtil::dotUrl = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1")) + "/api/Dot/";
-        listener = std::jthread{[this] { server.listen_after_bind(); }};
-        while (!server.is_running()) {
-            std::this_thread::yield();
-        }
+        DcUtil::dotUrl = server.address() + "/api/Dot/";
         host->config = {{1, "app"}, {9, "1.0"}, {11, "me"}};
     }
 
-    ~Analytics() override {
-        tessel::HttpClient::instance().shutDown();
-        server.stop();
-    }
-
-    std::vector<std::string> takePosts() {
-        tessel::HttpClient::instance().waitUntilIdle();
-        const std::lock_guard lock{mutex};
-        return std::exchange(posts, {});
-    }
-
-    httplib::Server server;
-    std::mutex mutex;
-    std::vector<std::string> posts;
-    std::jthread listener;
+    support::ScriptedServer server;
 };
 
 TEST_F(Analytics, PostsEventsAndLevels) {
@@ -52,7 +26,7 @@ TEST_F(Analytics, PostsEventsAndLevels) {
     DcUtil::startLevel(1);
     DcUtil::failLevel(2);
     DcUtil::finishLevel(3);
-    EXPECT_THAT(takePosts(),
+    EXPECT_THAT(server.takeRequests(),
                 UnorderedElementsAre(
                     "/api/Dot//OnEventVer &appid=app&uid=me&event1=&event2=&event3=planeId_5&version=1.0",
                     "/api/Dot//OnEventVer &appid=app&uid=me&event1=&event2=a%26b%2Bc&event3=5%25 中%0A&version=1.0",
@@ -66,7 +40,7 @@ TEST_F(Analytics, LevelEndsWaitForAUserIdAndAnswersAreKept) {
     DcUtil::finishLevel(1);
     DcUtil::failLevel(1);
     DcUtil::startLevel(1);
-    EXPECT_THAT(takePosts(), UnorderedElementsAre(testing::HasSubstr("StartLevelVer &appid=app&uid=&")));
+    EXPECT_THAT(server.takeRequests(), UnorderedElementsAre(testing::HasSubstr("StartLevelVer &appid=app&uid=&")));
 
     host->config = {{1, "changed"}, {11, "late"}};
     EXPECT_EQ(std::tuple(DcUtil::getAppid(), DcUtil::getUid(), DcUtil::getVersion()), std::tuple("app", "late", "1.0"));

@@ -1,0 +1,142 @@
+#include "app/ads/ADs.h"
+#include "app/host/QorSDK.h"
+#include "data/GameData.h"
+#include "desktop/Settings.h"
+#include "desktop/StartError.h"
+#include "qorCore/component/ui/UIManager.h"
+#include "tessel/base/Clock.h"
+#include "tessel/loop/Application.h"
+#include "tessel/loop/Director.h"
+#include "tests/drive/Driver.h"
+#include "tests/support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace testing;
+
+TEST(Boot, TakesOneStepAFrameAndNeedsNoHost) {
+    drive::Driver driver;
+    Host::install(nullptr);
+    tessel::Application::setCurrentLanguage(tessel::Language::French);
+    driver.run("set setlanguage x\nframes 9\nexpect key setlanguage x\nframes 1\nexpect key setlanguage en");
+    driver.run("frames 2\nexpect form\nframes 1\nexpect form logo\nwait logo 62");
+}
+
+TEST(Boot, ShowsANoticeFirstInChinese) {
+    drive::Driver driver;
+    tessel::Application::setCurrentLanguage(tessel::Language::Chinese);
+    driver.run("frames 12\nexpect form 48zi\nbackground\nforeground\nframes 209\nexpect form 48zi\nframes 2\nexpect "
+               "form logo");
+}
+
+TEST(Boot, FitsTheDesignToAWideScreen) {
+    drive::Driver driver{{.game = {.frameSize = {1280, 1708}}}};
+    driver.frames(1);
+    EXPECT_EQ(tessel::Director::instance().getWinSize(), tessel::Size(640, 854));
+}
+
+/// At the logo, with the host's results taken away from the forms.
+class Ads : public Test {
+protected:
+    Ads() {
+        driver.run("host delay 0\nwait logo");
+        QorSDK::adshowdCallback_ = [this](int, const std::string&) { ++interstitials; };
+        QorSDK::paymentCallback_ = [this](int, int product) { paid.push_back(product); };
+    }
+
+    int shownAfter(std::chrono::milliseconds pause) {
+        tessel::Clock::advance(pause);
+        ads.showAds("passlevel");
+        const auto now = tessel::Clock::now();
+        driver.frames(4);
+        tessel::Clock::set(now);
+        return std::exchange(interstitials, 0);
+    }
+
+    drive::Driver driver;
+    ADs& ads = ADs::getInstance();
+    int interstitials = 0;
+    std::vector<int> paid;
+};
+
+TEST_F(Ads, InterstitialsKeepTenSecondsFromEveryRequest) {
+    EXPECT_EQ(shownAfter(0s), 1);
+    EXPECT_EQ(shownAfter(9900ms), 0);
+    EXPECT_EQ(shownAfter(101ms), 1);
+    tessel::Clock::advance(20s);
+    ads.PlayerPay(1);
+    tessel::Clock::advance(900ms);
+    ads.enterBackground();
+    EXPECT_EQ(shownAfter(5s), 0);
+    EXPECT_EQ(shownAfter(4200ms), 1) << "the background was the purchase's own";
+    tessel::Clock::advance(9s);
+    ads.enterBackground();
+    EXPECT_EQ(shownAfter(9s), 0);
+    GameData::getInstance().setRemoveOneDayAD(true);
+    EXPECT_EQ(shownAfter(60s), 0);
+}
+
+TEST_F(Ads, OnlyAWatchedVideoFiresItsRefresh) {
+    auto& ui = cc::UIManager::getInstance();
+    int rewards = 0;
+    ui.registerUIRefreshFunctionWithName("RewardAD_JewelAD", ui.getCurrentForm(), [&] { ++rewards; });
+    for (const char* answer : {"false", "none", "true"}) {
+        driver.run(std::string{"host showRewardAd "} + answer);
+        ads.showReward_AD(MovieType::Jewel);
+        driver.frames(4);
+        EXPECT_EQ(rewards, answer == std::string{"true"}) << answer;
+    }
+}
+
+TEST_F(Ads, TheDesktopStoreReportsOnlyLastingGoodsAgain) {
+    for (const int product : {1, 23, 15})
+        ads.PlayerPay(product);
+    driver.run("host pay false");
+    ads.PlayerPay(16);
+    driver.frames(3);
+    EXPECT_THAT(std::exchange(paid, {}), ElementsAre(1, 23, 15));
+    Host::current().query(Host::ALL_PRODUCTS);
+    Host::current().query(1);
+    driver.frames(1);
+    EXPECT_THAT(paid, ElementsAre(15, 23));
+}
+
+TEST(Settings, AreReadOverTheDefaultsOrRefusedInOneLine) {
+    const support::TempFolder folder;
+    const auto read = [file = folder.path() / "s.json"](const std::string& text) {
+        support::writeFile(file, text);
+        return desktop::Settings::read(file);
+    };
+    const auto settings = read(R"({"game": {"appId": 7}, "host": {"delay": 0.25, "pay": "none", "hasNotch": true}})");
+    EXPECT_EQ(settings.game.appId, "7");
+    EXPECT_TRUE(settings.host.number("delay") == 0.25f && settings.host.isSilent("pay") &&
+                settings.host.flag("hasNotch"));
+    EXPECT_TRUE(settings.host.flag("hasRewardAd"));
+
+    for (const auto& [text, reason] : {std::pair{"{", "not a JSON object"},
+                                       {R"({"sound": {}})", "\"sound\""},
+                                       {R"({"game": {"rank": ""}})", "no setting named \"rank\""},
+                                       {R"({"game": {"rankUrl": []}})", "must be a text"},
+                                       {R"({"host": {"hasNotch": 1}})", "must be true or false"}})
+        EXPECT_THAT([&] { read(text); }, ThrowsMessage<desktop::StartError>(HasSubstr(reason)));
+}
+
+TEST(Driver, AFailureNamesItsLineTheFormsAndTheReason) {
+    drive::Driver driver;
+    driver.run("wait logo");
+    for (const auto& [script, reason] :
+         {std::pair{"\n# note\njump", "line 3: jump\n  open forms: logo\n  there is no such command"},
+          {"frames x", "not a number"},
+          {"back now", "too much"},
+          {"set a 1", "before the first frame"},
+          {"expect coins >0", "it is \"0\""},
+          {"tap logo nothing", "does not exist"},
+          {"open buyR\nwait buyR\ntap logo tb1", "is covered"},
+          {"wait cover 2", "after 2 frames"}})
+        EXPECT_THAT([&] { driver.run(script); }, ThrowsMessage<drive::Failure>(HasSubstr(reason)));
+}
+
+} // namespace

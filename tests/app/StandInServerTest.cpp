@@ -1,0 +1,151 @@
+#include "server/StandInServer.h"
+
+#include "app/GameSettings.h"
+#include "app/online/DataServerManager.h"
+#include "app/pvp/FakePvpManager.h"
+#include "qorCore/component/tools/Tools.h"
+#include "tests/support/game/PlayerStateTest.h"
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+namespace {
+
+using namespace testing;
+
+class StandInServer : public support::PlayerStateTest {
+protected:
+    StandInServer() { start(); }
+
+    void start() {
+        server.reset();
+        server = std::make_unique<server::StandInServer>(folder.path(), GameSettings::current().tokenWord);
+        GameSettings::current().rankUrl = server->getAddress();
+        GameSettings::current().serviceUrl = server->getAddress() + "/";
+    }
+
+    void settle() {
+        for (int frame = 0; frame < 8; ++frame) {
+            tessel::HttpClient::instance().waitUntilIdle();
+            engine.runFrames();
+        }
+    }
+
+    /// The reply's body, or its code when that is not 200.
+    std::string post(const std::string& path, const std::string& body,
+                     const char* type = "application/x-www-form-urlencoded") {
+        const auto reply = httplib::Client{server->getAddress()}.Post(path, body, type);
+        return !reply ? "cut off" : reply->status == 200 ? reply->body : std::to_string(reply->status);
+    }
+
+    std::string postSigned(const std::string& call, const std::string& device, const std::string& user,
+                           const std::string& fields, const std::string& stamp = "1000") {
+        const std::string token = cc::Tools::md5(user + "jetjet1" + device + stamp);
+        return post("/Appdata/" + call, "app_id=1&rank_tag=t&rk=k&expire=50&start=9&user_id=" + user +
+                                            "&uuid=" + device + "&stamp=" + stamp + "&token=" + token + fields);
+    }
+
+    support::TempFolder folder;
+    std::unique_ptr<server::StandInServer> server;
+};
+
+TEST_F(StandInServer, EveryTierHasOpponentsAndKeepsTheUploadedRecord) {
+    auto& races = qor::FakePvpManager::getInstance();
+    races.dataCallback = [this](const auto& records) { pvp.paraData(records); };
+    races.init("1", "dev", 2350, 0, 0, "");
+    int weakest = 0;
+    for (int tier = 0; tier <= 6; ++tier) {
+        settle();
+        races.reCommitLevelInt(static_cast<float>(tier), [&](bool) { races.reloadUserData(); });
+        settle();
+        ASSERT_GE(pvp.pool.size(), 5u) << tier;
+        EXPECT_GT(pvp.pool.back()->power, std::exchange(weakest, pvp.pool.back()->power)) << tier;
+    }
+    const std::string record = "{\"id\":\"100% & + \\\" 飞\"}";
+    std::string stored;
+    races.commitUserData(record);
+    settle();
+    start();
+    races.loadSelfData([&](const std::string& text) { stored = text; });
+    settle();
+    EXPECT_EQ(stored, record);
+}
+
+TEST_F(StandInServer, RefusesWrongTokensAndOtherPeoplesEntries) {
+    for (const auto& [device, id] : {std::pair{"ann", "1"}, {"bob", "2"}, {"ann", "1"}})
+        EXPECT_THAT(post("//User/myid", std::string{"&app_id=1&uuid="} + device),
+                    HasSubstr(std::string{"\"data\":\""} + id));
+    const auto refused = HasSubstr("\"status\":-1");
+    EXPECT_THAT(post("/Appdata/commit", "app_id=1&user_id=1&uuid=ann&stamp=1&token=0123"), HasSubstr("wrong token"));
+    EXPECT_THAT(postSigned("commit", "bob", "1", "&rv=forged"), refused);
+    EXPECT_THAT(postSigned("get", "stranger", "1", ""), refused);
+
+    postSigned("setRankList", "ann", "1", "&score=2.5");
+    postSigned("commit", "ann", "1", "&rv=x'--");
+    EXPECT_THAT(postSigned("deleteRankUser", "bob", "1", ""), refused);
+    EXPECT_THAT(postSigned("getRankRange", "bob", "2", ""), HasSubstr(R"("data":{"1":2.5})"));
+    EXPECT_THAT(postSigned("get", "bob", "1,2", ""), HasSubstr(R"("data":{"1":"x'--","2":false})"));
+    EXPECT_THAT(postSigned("get", "bob", "1", "", "1050"), HasSubstr(R"({"1":false})")) << "expired";
+    EXPECT_THAT(postSigned("deleteRankUser", "bob", "1", "", "1050"), Not(refused));
+}
+
+TEST_F(StandInServer, AGiftCodeWorksOnceForEachPlayerEvenAcrossARestart) {
+    const auto redeem = [this](const std::string& fields) {
+        return post("/api/Redcode/authRedCode", "&appid=1" + fields);
+    };
+    EXPECT_EQ(redeem("&uid=a&redcode=freshjet"),
+              R"({"status":200,"error":"","data":[{"goods_id":"0","goods_num":"5000"}]})");
+    start();
+    EXPECT_THAT(redeem("&uid=a&redcode=FRESHJET"), HasSubstr("used code"));
+    EXPECT_THAT(redeem("&uid=b&redcode=FRESHJET%26x"), HasSubstr("unknown code"));
+    EXPECT_THAT(redeem("&uid=b&redcode=FRESHJET"), HasSubstr("\"status\":200"));
+}
+
+TEST_F(StandInServer, SurvivesJunkAndHugeBodies) {
+    EXPECT_THAT(post("/User/myid", std::string(4 << 20, 'x')), AnyOf("400", "cut off"));
+    EXPECT_THAT(post("/" + std::string(8000, 'a'), ""), AnyOf("404", "cut off"));
+    EXPECT_THAT(post("/User/myid", "--x", "multipart/form-data; boundary=x"), AnyOf("400", "cut off"));
+    for (const char* junk : {"%", "uuid=%u12%zz%", "=&=&&", "\xFF\xFE=\xFF"})
+        EXPECT_THAT(post("/Appdata/getRankRange", junk), HasSubstr("wrong token"));
+    post("/User/myid", "app_id=1&uuid=ann");
+    postSigned("setRankList", "ann", "1", "&score=nan");
+    EXPECT_THAT(postSigned("getRankRange", "ann", "1", "&end=1e300"), HasSubstr(R"({"1":0.0})"));
+    server->setUp(false);
+    EXPECT_EQ(post("/api/Dot//OnEventVer", ""), "503");
+}
+
+TEST_F(StandInServer, TheCloudSaveCarriesProgressIntoANewSaveFolder) {
+    data.setTopLevel(40);
+    economy.plusCoin(1234);
+    data.setPlaneUnclock(5);
+    data.setDodgeLevel(5, 7);
+    data.setFindBossIndex(3);
+    data.setIsPassBossMode(32, 2);
+    data.setBossDiffModeGetJewel(32, 2, 4);
+    wingmen.setWingmanUnclock(9);
+    wingmen.wingmanCoin = "123456789012345678901234567890";
+    const std::string progress = qor::DataServerManager::buildUserDefaultInfoJson();
+    EXPECT_THAT(progress, AllOf(StartsWith(R"({"UD_TopLevelID":40,"UD_CoinC":1234,)"),
+                                EndsWith(R"("pBoss_32_2":true,"gBossJ_32_2":4})")));
+    qor::DataServerManager cloud;
+    cloud.registerUser();
+    cloud.syncLocalToCloud(nullptr);
+    settle();
+
+    const support::TempFolder newSaves;
+    store.open(newSaves.path() / "save.db");
+    loadManagers();
+    ASSERT_EQ(data.topLevel, 1);
+    cloud.loadingServeData(true);
+    settle();
+    EXPECT_TRUE(data.getIsPassLevelMode(2, 0));
+    qor::DataServerManager::syncCloudToLocal(cloud.getKit());
+    store.open(newSaves.path() / "save.db");
+    loadManagers();
+    // The level counts and balances of a new player are 0, so adding to them restores them.
+    EXPECT_EQ(qor::DataServerManager::buildUserDefaultInfoJson(), progress);
+    EXPECT_THAT(logLines, Each(Not(HasSubstr(GameSettings::current().appKey))));
+    store.close();
+}
+
+} // namespace
