@@ -51,7 +51,7 @@ BulletEmitterM fan(const char* image, int shots, int angle, int range, int speed
 }
 
 /// A battle that holds about a number of live bullets for ever: 30 swaying monsters fire nine tenths of them, and a
-/// gun beside the shielded hero fires the rest into the monsters.
+/// gun beside the hero fires the rest into the monsters.
 class Crossfire {
 public:
     Crossfire(int bullets, support::Drawing drawing) : battle(drawing) {
@@ -66,8 +66,16 @@ public:
         for (int i = 0; i < ENEMIES; ++i)
             addMonster(i, (enemyShots + i) / ENEMIES);
         addPlayerGun(bullets / 10 * WAVE_FRAMES / PLAYER_BULLET_LIFE);
+
+        tessel::Renderer& renderer = tessel::Director::instance().getRenderer();
+        const bool draws = renderer.isDrawingEnabled();
+        renderer.setDrawingEnabled(false);
         battle.runFrames(WARM_UP_FRAMES);
+        renderer.setDrawingEnabled(draws);
+        frame();
     }
+
+    ~Crossfire() { battle.leave(); }
 
     void frame() {
         battle.runFrames();
@@ -126,7 +134,7 @@ void battleFrame(benchmark::State& state, support::Drawing drawing) {
     }
     state.counters["live"] = {live, benchmark::Counter::kAvgIterations};
     state.counters["player's"] = {players, benchmark::Counter::kAvgIterations};
-    support::Battle::layer().destoryGame();
+    state.counters["draw calls"] = tessel::Director::instance().getRenderer().getDrawCallCount();
 }
 
 } // namespace

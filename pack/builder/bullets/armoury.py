@@ -4,7 +4,7 @@ import plistlib
 
 from ..binary import Writer
 from ..outline import numbers
-from ..source import blame
+from ..source import PackError, blame
 from ..steps.clips import animation
 from ..steps.sounds import sound_path
 from .models import NONE, Emitter
@@ -40,6 +40,7 @@ class Armoury:
         self.names = {}
         self.trails = {}
         self.bodies = {}
+        self.records = []
         for name in pack.names("charge").in_order():
             line = pack.names("charge").get(name)
             self._keep(self._emitter(line, scale=1, angle=0), name, line)
@@ -62,9 +63,11 @@ class Armoury:
 
     def _keep(self, emitter, name, line):
         if emitter in self.names:
-            raise ValueError(f"'{name}' is the same as '{self.names[emitter]}'")
+            raise PackError(line.where, f"'{name}' is the same as '{self.names[emitter]}'")
         if trail := self._shot(line).trail:
             self.trails[len(self.names)] = self.pack.need_file(trail, line.where)
+        with blame(line.where):
+            self.records.append(emitter.write(Writer().string(name)))
         self.names[emitter] = name
         return name
 
@@ -98,8 +101,8 @@ class Armoury:
 
     def emitter_file(self):
         out = Writer()
-        for emitter, name in out.counted(self.names.items()):
-            emitter.write(out.string(name))
+        for record in out.counted(self.records):
+            out.raw(record)
         return out
 
     def links_file(self):
@@ -112,3 +115,5 @@ def check_options(line, *others):
     """Turns an emitter line's flag words into options, and refuses options that mean nothing."""
     line.take_flags([*FLAGS, *LOOKS, *others])
     line.allow([*OPTIONS, *others])
+    if len(line.words) > 1:
+        raise PackError(line.where, f"'{line.kind}' has no flag '{line.words[1]}'")

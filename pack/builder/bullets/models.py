@@ -61,7 +61,7 @@ class Emitter(NamedTuple):
         out.string(self.bullet_life, self.speed)
         out.i16(round(self.target_speed * 10), self.plane_pause, self.speed_interval, round(self.speed_step * 10))
         out.string(*map(_decimal, self.scale)).u32(self.colour, self.effect_mask).string(self.death_sound)
-        out.i16(self.fire_action, 0, self.muzzle_action).string(_listed(self.fire_sound))
+        return out.i16(self.fire_action, 0, self.muzzle_action).string(_listed(self.fire_sound))
 
 
 class Script(NamedTuple):
@@ -75,8 +75,6 @@ class Script(NamedTuple):
     easing: int
 
     def write(self, out):
-        if len(self.conditions) > CONDITION_SLOTS:
-            raise ValueError(f"a script has at most {CONDITION_SLOTS} conditions")
         for prop, comparison, value in (self.conditions + ((NONE, 0, 0),) * CONDITION_SLOTS)[:CONDITION_SLOTS]:
             out.i16(prop, comparison).string(_decimal(value))
         out.i16(0, self.prop, self.mode).string(_decimal(self.value)).i16(self.frames, self.easing, 0)

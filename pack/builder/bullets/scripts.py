@@ -2,8 +2,8 @@
 
 import re
 
-from ..source import PackError, blame
-from .models import Script
+from ..source import blame
+from .models import CONDITION_SLOTS, Script
 
 SHARED = {"frame": 0, "x": 1, "y": 2}
 GROUP = SHARED | {"heading": 3, "speed": 4, "wake": 5, "stop": 6, "var": 7, "hp": 8, "counter": 9}
@@ -34,10 +34,12 @@ def _scripts(line, props, guns):
     tests, _, changes = line.text.partition(" then ")
     conditions = tuple((props[prop], COMPARISONS[comparison], float(value))
                        for prop, comparison, value in (_parts(CONDITION, word) for word in tests.split()))
+    if len(conditions) > CONDITION_SLOTS:
+        raise ValueError(f"a script has at most {CONDITION_SLOTS} conditions")
     for word in changes.split():
         prop, mode, value, ease, frames = _parts(CHANGE, RAM if word == "ram" else word)
         if mode != "=" and not ease:
-            raise PackError(line.where, f"'{word}' needs a time: only an easing can add or subtract")
+            raise ValueError(f"'{word}' needs a time: only an easing can add or subtract")
         easing = {None: AT_ONCE, "/": LINEAR, "~": SMOOTH}[ease]
         for number in guns[value] if prop in ("wake", "stop") else [float(value)]:
             yield Script(conditions, props[prop], MODES[mode], number, int(frames or 0), easing)
@@ -48,6 +50,8 @@ def script_groups(lines, props, guns=None):
     groups = []
     for line in lines:
         if line.kind == "script":
-            with blame(line.where):
-                groups.append([script for child in line.children for script in _scripts(child, props, guns or {})])
+            groups.append([])
+            for child in line.children:
+                with blame(child.where):
+                    groups[-1] += _scripts(child, props, guns or {})
     return groups

@@ -1,5 +1,6 @@
 #include "tessel/loop/Scheduler.h"
 
+#include "tessel/base/Prefetch.h"
 #include "tessel/base/Ref.h"
 
 #include <algorithm>
@@ -49,6 +50,8 @@ void Scheduler::runLane(Lane& lane, float dt) {
     std::size_t next = 0;
     for (int generation = 0; generation < MAX_GENERATIONS; ++generation) {
         for (const std::size_t end = lane.updates.size(); next < end; ++next) {
+            if (next + PREFETCH_DISTANCE < end)
+                prefetchObject(lane.updates[next + PREFETCH_DISTANCE].self);
             const Update entry = lane.updates[next];
             if (!entry.record || entry.paused || entry.skipsThisTick)
                 continue;

@@ -1,6 +1,7 @@
 #include "tessel/scene/Node.h"
 
 #include "tessel/actions/ActionManager.h"
+#include "tessel/base/Prefetch.h"
 #include "tessel/events/EventDispatcher.h"
 #include "tessel/loop/Director.h"
 #include "tessel/scene/Camera.h"
@@ -193,6 +194,8 @@ void Node::visitContent(Renderer& renderer, const Mat4& transform, bool selfLast
         // A child's visit may add and remove children, so the walk goes by a cursor that closing gaps keeps right.
         const std::uint32_t outerCursor = std::exchange(visitCursor, 0);
         while (visitCursor < children.size()) {
+            if (visitCursor + PREFETCH_DISTANCE < children.size())
+                prefetchObject(children[visitCursor + PREFETCH_DISTANCE]);
             Node* child = children[visitCursor];
             if (child && child->zOrder >= 0 && selfToDraw && !selfLast) {
                 selfToDraw = false;
