@@ -17,6 +17,7 @@
 #include "forms/shop/FormADsUsUI.h"
 #include "forms/shop/FormAdLoadingUI.h"
 #include "forms/shop/FormBuyTryPlaneUI.h"
+#include "forms/shop/FormCDkeyUI.h"
 #include "forms/shop/FormFBSucessRewardUI.h"
 #include "forms/shop/FormGetCallBackUI.h"
 #include "forms/shop/FormGetItemUI.h"
@@ -83,6 +84,7 @@ void registerForms() {
     add<FormRemoveADOneDayTipUI>("doyoulike");
     add<FormFBSucessRewardUI>("fb_reward");
     add<FormGiftUI>("gift_1");
+    add<FormCDkeyUI>("R_code");
     add<FormGift1UI>("999bao");
     add<FormGift2UI>("1999bao");
     add<FormGift3UI>("2999bao");

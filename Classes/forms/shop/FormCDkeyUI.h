@@ -1,0 +1,24 @@
+#pragma once
+
+#include "forms/common/Form.h"
+
+namespace cc {
+struct CDkeyReward;
+}
+
+namespace qor {
+
+/// Sends a typed gift code to the server and grants what the server answers with.
+class FormCDkeyUI : public Form<FormCDkeyUI> {
+public:
+    explicit FormCDkeyUI(Parameters&& parameters);
+
+    /// Grants one reward by the number that the server has for it; an unknown number gives nothing.
+    static void getReward(int goodsId, int count);
+
+private:
+    void submit();
+    void takeReply(bool redeemed, const std::vector<cc::CDkeyReward>& rewards);
+};
+
+} // namespace qor
