@@ -56,6 +56,7 @@ def _derived(pack, control):
     if kind == "bar":
         return {"trailing": "trail" in control.options}
     if kind == "edit":
+        translations(pack, str(control.get("hint", "")), control.where)
         return {"text": control.text or ""}
     if kind == "skill":
         return {"face": next(iter(pack.names("font").values.values())).path}

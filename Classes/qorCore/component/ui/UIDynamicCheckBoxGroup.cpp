@@ -164,7 +164,7 @@ void UIDynamicCheckBoxGroup::addLabels(const UIControlFields& fields) {
         UIManager::getInstance().getUISourceControlData(styleElement[0], styleElement[1]);
     for (std::size_t i = 0; i < std::min(tabs.size(), texts.size()); ++i) {
         if (tessel::Label* label = UILabelTTF::CreateLabelTTFWithUISourceControlData(style)) {
-            label->setString(texts[i]);
+            label->setString(UILabelBase::translate(texts[i]));
             label->setPosition(readPoint(fields, LABEL_X));
             tabs[i]->label = label;
             tabs[i]->addChild(label);

@@ -158,7 +158,8 @@ void UIDynamicCheckBoxGroup::onChildCreateComplete() {
 void UIDynamicCheckBoxGroup::onPagingEvent(tessel::ScrollView::Event event) {
     if (event == tessel::ScrollView::Event::AutoScrollEnded) {
         setCurLayerIndex(valueOr(findAt(tabOfItem, findItemInView()), NONE));
-    } else if (highlight) {
+    } else if (highlight && highlight->getNumberOfRunningActions() == 0) {
+        // While it slides by itself, the two motions would add up.
         moveHighlightWithPages();
     }
 }

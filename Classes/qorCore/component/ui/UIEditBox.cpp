@@ -1,6 +1,7 @@
 #include "qorCore/component/ui/UIEditBox.h"
 
 #include "qorCore/component/ui/UIControlFields.h"
+#include "qorCore/component/ui/UILabelBase.h"
 
 namespace cc {
 namespace {
@@ -36,7 +37,7 @@ UIEditBox::UIEditBox(const std::string& form, const std::string& element, const 
 void UIEditBox::addField(const UIControlFields& fields) {
     editBox = EditBox::create(layoutRect.size, fields.text(BACKGROUND));
     editBox->setText(fields.text(TEXT));
-    editBox->setPlaceHolder(fields.text(PLACEHOLDER));
+    editBox->setPlaceHolder(UILabelBase::translate(fields.text(PLACEHOLDER)));
     editBox->setFontColor(fields.color(TEXT_COLOR));
     editBox->setPlaceholderFontColor(fields.color(PLACEHOLDER_COLOR));
     editBox->setFontSize(static_cast<float>(fields.number(FONT_SIZE)));

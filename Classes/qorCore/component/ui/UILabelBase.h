@@ -30,8 +30,10 @@ public:
     /// Also aligns the text towards that point of the layout rectangle.
     void setAnchorType(UIAnchorType type) override;
 
-protected:
+    /// The current language's text for a key of the layouts; any other text unchanged.
     static std::string translate(const std::string& text);
+
+protected:
     /// The ten fields from the shadow switch to the line spacing, which both kinds of label store in the same order.
     static void applyStyle(tessel::Label& target, const UIControlFields& fields, int shadowField, float wrapWidth);
     /// Makes it a child; null is allowed.

@@ -103,6 +103,15 @@ void UIMultiLayerCheckBoxGroup::setCurrentBoxChecked(bool checked) {
     }
 }
 
+void UIMultiLayerCheckBoxGroup::beforeRunEnterAction() {
+    // The first layer was built before the group's ancestors moved to the window's edges, and has made that move
+    // itself.
+    for (UIBase* layer : stillAlive(layers)) {
+        layer->placeAt(convertToNodeSpace({0, 0}));
+    }
+    UIBase::beforeRunEnterAction();
+}
+
 void UIMultiLayerCheckBoxGroup::runEnterAction() {
     setCurrentBoxChecked(true);
     UIBase::runEnterAction();

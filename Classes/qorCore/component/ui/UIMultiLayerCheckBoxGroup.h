@@ -15,6 +15,7 @@ public:
     UIBase* getCurrentLayer() const;
 
     void onChildCreateComplete() override;
+    void beforeRunEnterAction() override;
     void runEnterAction() override;
     void runOutAction() override;
     void onExit() override;

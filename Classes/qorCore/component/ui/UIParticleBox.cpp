@@ -71,9 +71,8 @@ void UIParticleBox::reset() {
 }
 
 void UIParticleBox::setVisible(bool visible) {
-    const bool appears = visible && !isVisible();
     UIBase::setVisible(visible);
-    if (auto* group = getParticleSystem<ParticleGroup*>(); group && appears) {
+    if (auto* group = getParticleSystem<ParticleGroup*>(); group && visible) {
         group->reset();
     }
 }
