@@ -16,8 +16,8 @@ FLAGS = {"ring": 0x2, "steady": 0x4, "add": 0x40, "aim": 0x100, "pierce": 0x200,
 # By bit number.
 LOOKS = ("blink", "spin", "pulse", "shrink", "grow", "stretch", "fade", "whirl")
 OPTIONS = ("shot", "kind", "damage", "count", "angle", "spread", "range", "waves", "delay", "every", "burst", "gap",
-           "speed", "top-speed", "accelerate", "ttl", "radius", "offset", "size", "colour", "ends", "sound", "body", "hp",
-           "life", "death-sound", "fire-action", "muzzle-action", *FLAGS, *LOOKS)
+           "speed", "top-speed", "accelerate", "ttl", "radius", "offset", "size", "colour", "ends", "sound", "body",
+           "hp", "life", "death-sound", "fire-action", "muzzle-action", *FLAGS, *LOOKS)
 PARTICLE_EFFECT_BASE = 10000
 
 
@@ -51,7 +51,7 @@ class Armoury:
         return self.names.get(emitter) or self._keep(emitter, f"{line.get('shot', line.kind)}-{len(self.names)}", line)
 
     def effects(self, line):
-        """The numbers of `ends=`: particle effects, and charges, which turn with the bullet if their name starts with ^."""
+        """The numbers of `ends=`: particle effects, and charges, which turn with the bullet after a ^."""
         def number(name):
             if name in self.pack.names("effect"):
                 return PARTICLE_EFFECT_BASE + 1 + self.pack.names("effect").number(name)

@@ -9,7 +9,8 @@ from ..steps.tables import add_table
 
 SHEET = "bullets.plist"
 IMAGE_TABLE = 32
-COLUMNS = ["image:text", *"x y square width height unused frames interval curls speed sense radius edges targets top".split()]
+COLUMNS = ["image:text", "x", "y", "square", "width", "height", "unused", "frames", "interval", "curls", "speed",
+           "sense", "radius", "edge bounces", "target bounces", "floor"]
 # Pictures have two pixels to the unit, and guns scale them down, so that they stay crisp in a large window.
 DENSITY = 2
 FLIGHT_OPTIONS = ("curl", "bounces", "rebounds", "frames")

@@ -100,8 +100,9 @@ def _group_file(pack, armoury):
         line = group.line
         with blame(line.where):
             entries = [_entry(armoury, group, part) for part in group.layers()]
-            out.raw(group_record(line.name(), scripts.script_groups(line.children, scripts.GROUP, group.guns()), entries,
-                                 armoury.effects(line), armoury.sound(line, "death-sound")))
+            own_scripts = scripts.script_groups(line.children, scripts.GROUP, group.guns())
+            out.raw(group_record(line.name(), own_scripts, entries, armoury.effects(line),
+                                 armoury.sound(line, "death-sound")))
     return out
 
 
