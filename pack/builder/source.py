@@ -9,7 +9,8 @@ from typing import NamedTuple
 
 import yaml
 
-NUMBER = re.compile(r"[-+]?(\d+\.?\d*|\.\d+)")
+# Digits with a leading zero, such as the sample "0000" of a label, are text.
+NUMBER = re.compile(r"[-+]?(?!0\d)(\d+\.?\d*|\.\d+)")
 CONSTANTS = {"true": True, "false": False, "null": None, "": None}
 
 
