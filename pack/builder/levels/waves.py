@@ -16,7 +16,7 @@ STEP = 2  # units that a scene scrolls in a frame
 LEAD = 1.5  # seconds from the start of a wave to its first enemy; a taller window uses them up
 ENTRY = 80  # enemies appear this much higher than usual, which is out of sight
 BOSS_ENTRY = 190
-BOSS_WARNING = 2.4
+BOSS_WARNING = 0.8  # seconds on top of the lead, while the warning shows
 GATE_MARGIN = 24
 
 

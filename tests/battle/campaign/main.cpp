@@ -43,9 +43,9 @@ int main(int argc, char** argv) {
     battle.loseBeginnersLuck();
     int failures = 0;
     for (int level = first; level <= LEVEL_COUNT; level += every)
-        failures += !play(battle, {.number = level, .extraLives = EXTRA_LIVES, .seed = seed});
+        failures += !play(battle, {.number = level, .extraLives = EXTRA_LIVES, .seed = seed + level});
     for (int boss = first - 1; boss < BOSS_COUNT; boss += every)
-        failures += !play(battle, {.mode = BattleMode::Boss, .number = boss, .extraLives = EXTRA_LIVES, .seed = seed});
+        failures += !play(battle, {.mode = BattleMode::Boss, .number = boss, .extraLives = EXTRA_LIVES, .seed = seed + boss});
 
     for (const std::string& name : tessel::missingNames())
         std::printf("missing: %s\n", name.c_str());
