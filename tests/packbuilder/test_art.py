@@ -44,6 +44,16 @@ class Drawings(PackTest):
             with self.subTest(body):
                 self.assertEqual(pixels(self.draw(body), *points), expected)
 
+    def test_relief_is_lit_from_above_however_the_shape_lies_and_shades_only_what_is_there(self):
+        for placing in ("", "rot=180", "scale=-1,1", "scale=1,-1"):
+            with self.subTest(placing):
+                png = self.draw(f"rect 10,0 20,40 fill=blue\nrect 0,0 20,20 fill=red relief=2 {placing}")
+                top, middle, bottom, on_blue, on_nothing = pixels(png, (0, -10), (0, 0), (0, 9), (4, 12), (-4, 12))
+                self.assertEqual([middle, on_nothing], [RED, CLEAR])
+                self.assertGreater(top, RED)
+                self.assertLess(bottom, RED)
+                self.assertLess(int(on_blue[-2:], 16), 200)
+
     def test_the_cache_notices_changes_to_parts_and_colours(self):
         cache, palette = self.folder(), BASE["art/palette.art"]
         for body in ("use test/square", "let part='test/'+'square'\nuse part"):
