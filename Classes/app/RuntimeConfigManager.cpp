@@ -4,6 +4,7 @@
 #include "app/scenes/PreloadScene.h"
 #include "forms/FormRegistry.h"
 #include "qorCore/component/scene/GameStateManager.h"
+#include "qorCore/component/tutorial/TeachStepTypes.h"
 #include "qorCore/component/ui/UIControlTypes.h"
 #include "tessel/scene/FadeTransition.h"
 
@@ -35,7 +36,10 @@ void RuntimeConfigManager::registerUI() {
     registerForms();
 }
 
-void RuntimeConfigManager::registerTeachType() {}
+void RuntimeConfigManager::registerTeachType() {
+    cc::registerUIDefaultTeachType();
+    qor::registerUIDefaultTeachType();
+}
 
 void RuntimeConfigManager::enterToNextScene(std::function<void()> next) {
     cc::GameStateManager::getInstance().setGameState(GameState::LOADING, false, [&next](tessel::Scene* scene) {

@@ -39,6 +39,7 @@
 #include "qorCore/component/scene/GameStateManager.h"
 #include "qorCore/component/server/ServerFunction.h"
 #include "qorCore/component/sound/SoundManager.h"
+#include "qorCore/component/tutorial/TeachDataManager.h"
 #include "qorCore/component/ui/UIManager.h"
 #include "tessel/actions/Actions.h"
 #include "tessel/base/Clock.h"
@@ -85,6 +86,7 @@ void loadLayouts() {
 }
 
 void loadTutorials() {
+    cc::TeachDataManager::getInstance().initWithFile("teachData.bin");
     RuntimeConfigManager::registerTeachType();
 }
 

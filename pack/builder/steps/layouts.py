@@ -21,6 +21,16 @@ def declare(pack):
         pack.names("form").declare(line.name(), line.where, line)
 
 
+def _animation_files(_pack):
+    return {}
+
+
+def ui_animation_id(pack, name):
+    """The place of an animation file in the layout file's list. To be asked before the layouts are built."""
+    files = pack.shared(_animation_files)
+    return files.setdefault(name, len(files))
+
+
 def _storage(field):
     return STORAGE.get(field.form, INTEGER)
 
@@ -41,7 +51,6 @@ class _LayoutWriter:
     def __init__(self, pack):
         self.pack = pack
         self.blocks, self.controls = Writer(), Writer()
-        self.animation_files = {}
 
     def add_form(self, form):
         self.blocks.i16(1 + len(form.blocks)).string(form.name)
@@ -55,7 +64,7 @@ class _LayoutWriter:
         if not found:
             return NO_ANIMATION
         has_sequence = bool(control.get("still")) != (control.kind in STILL_WITHOUT_SEQUENCE)
-        return self.animation_files.setdefault(found.name, len(self.animation_files)), found.action, has_sequence - 1
+        return ui_animation_id(self.pack, found.name), found.action, has_sequence - 1
 
     def _add_block(self, block):
         control = block.control
@@ -76,7 +85,7 @@ def build(pack):
     for line in lines:
         writer.add_form(Form(pack, line))
     out = Writer()
-    out.string(*out.counted(writer.animation_files))
+    out.string(*out.counted(pack.shared(_animation_files)))
     pack.write("UI/uiform.bin", out.i16(0, len(lines)).raw(writer.blocks))
     out = Writer()
     for name, fields in out.counted(TYPES.items()):

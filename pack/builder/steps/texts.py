@@ -25,6 +25,12 @@ def translations(pack, text, where):
     return found or (text,) * len(LANGUAGES)
 
 
+def add_translations(pack, texts, where):
+    """Adds a row that a step has made from others. `texts` has one for each of LANGUAGES."""
+    if texts[0] not in pack.shared(_load):
+        pack.shared(_load).declare(texts[0], where, tuple(texts))
+
+
 def localise_path(pack, paths):
     """Makes the game swap a file for another by language. `paths` has one for each of LANGUAGES."""
     if paths[0] not in pack.names("localised path"):

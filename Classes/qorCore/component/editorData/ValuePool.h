@@ -24,6 +24,9 @@ public:
     /// A zero or empty value when there is no such index.
     const T& get(int index) const { return orEmpty(findAt(values, index)); }
 
+    /// Null when there is no such index.
+    const T* find(int index) const { return findAt(values, index); }
+
     /// Frees what only `add` needs.
     void finishReading() { indices.clear(); }
 
