@@ -3,6 +3,19 @@
 #include "qorCore/component/ui/UIManager.h"
 
 // From the logo to the level map.
+#include "forms/menus/FormCoverUI.h"
+#include "forms/menus/FormExitUI.h"
+#include "forms/menus/FormLanguageUI.h"
+#include "forms/menus/FormLoadingUI.h"
+#include "forms/menus/FormLogoUI.h"
+#include "forms/menus/FormMainMenuUI.h"
+#include "forms/menus/FormNetworkTipsUI.h"
+#include "forms/menus/FormShowTeachUI.h"
+#include "forms/menus/FormTeachUI.h"
+#include "forms/menus/FormTipsUI.h"
+#include "forms/menus/FormVIPRewardUI.h"
+#include "forms/menus/FormWarningUI.h"
+#include "forms/menus/FormWenHaoUI.h"
 
 // Into a battle.
 #include "forms/menus/FormGameL.h"
@@ -59,6 +72,21 @@ void add(const char* layout) {
 
 void registerForms() {
     // From the logo to the level map.
+    add<FormWarningUI>("48zi");
+    add<FormLogoUI>("logo");
+    add<FormLoadingUI>("loading");
+    add<FormCoverUI>("cover");
+    add<FormLanguageUI>("language");
+    add<FormExitUI>("quit");
+    add<FormMainMenuUI>("interface");
+    add<FormTeachUI>("teach");
+    add<FormShowTeachUI>("teachitem");
+    add<FormTipsUI>("adstixing");
+    add<FormVIPRewardUI>("vipzuan");
+    add<FormNetworkTipsUI>("online");
+    for (const char* help : {"bosswenhao", "boxwenhao", "endlessw1", "luckywen", "gamewen", "shipwen", "upgradew",
+                             "dailywen", "zhuanwen", "chouwenhao", "liaowen"})
+        add<FormWenHaoUI>(help);
 
     // Into a battle.
     add<FormGameL>("battle_ui");

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "forms/common/Form.h"
+
+namespace qor {
+
+/// Asks whether to leave the game.
+class FormExitUI : public Form<FormExitUI> {
+public:
+    explicit FormExitUI(Parameters&& parameters);
+};
+
+} // namespace qor

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "forms/common/Form.h"
+
+namespace qor {
+
+/// Shows a new player how to steer. The battle opens it.
+class FormTeachUI : public Form<FormTeachUI> {
+public:
+    explicit FormTeachUI(Parameters&& parameters) : Form(std::move(parameters)) {}
+};
+
+} // namespace qor

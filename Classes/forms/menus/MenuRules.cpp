@@ -1,0 +1,43 @@
+#include "forms/menus/MenuRules.h"
+
+#include "data/AchievementManager.h"
+#include "data/DailyTaskManager.h"
+#include "data/ECOManager.h"
+#include "data/GameData.h"
+
+namespace qor {
+
+namespace {
+
+constexpr int SECOND_BOSS_LEVEL = 12;
+constexpr int LEVELS_PER_BOSS = 8;
+
+} // namespace
+
+bool isBossLevel(int level) {
+    return newestBoss(level) != newestBoss(level - 1);
+}
+
+int newestBoss(int topLevel) {
+    if (topLevel < SECOND_BOSS_LEVEL)
+        return topLevel < FIRST_BOSS_LEVEL ? -1 : 0;
+    return 1 + (topLevel - SECOND_BOSS_LEVEL) / LEVELS_PER_BOSS;
+}
+
+void recountStars() {
+    auto& economy = ECOManager::getInstance();
+    economy.plusStars(-economy.stars);
+    economy.plusStars(STARS_PER_LEVEL * (GameData::getInstance().topLevel - 1));
+    economy.save(GameDataSaveType::Stars);
+}
+
+bool hasTaskRewardWaiting() {
+    const auto& tasks = DailyTaskManager::getInstance();
+    for (int chest = 0; chest < DAILY_CHEST_COUNT; ++chest) {
+        if (tasks.canShowAccButton(chest))
+            return true;
+    }
+    return tasks.checkShowRedPoint() || AchievementManager::getInstance().checkShowRedPoint();
+}
+
+} // namespace qor
