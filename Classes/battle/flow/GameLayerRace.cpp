@@ -3,6 +3,7 @@
 
 #include "app/pvp/PVEDataManager.h"
 #include "battle/effects/SoundManager.h"
+#include "battle/flow/CountryFlag.h"
 #include "battle/flow/Hud.h"
 #include "data/GameData.h"
 #include "data/util/Tools.h"
@@ -10,7 +11,6 @@
 #include "qorCore/component/ui/UIManager.h"
 #include "tessel/actions/Actions.h"
 #include "tessel/base/Clock.h"
-#include "tessel/scene/Sprite.h"
 
 #include <algorithm>
 
@@ -36,7 +36,6 @@ constexpr int FIRST_SCORE = 16;
 
 constexpr int OWN_STAMP_TAG = 1573;
 constexpr int FINISHED_STAMP_TAG = 1574;
-constexpr int FLAG_Z = 100;
 constexpr float SLIDE_DISTANCE = 40;
 constexpr float SLIDE_SECONDS = 0.1f;
 
@@ -61,13 +60,8 @@ bool hasFinished(const UserInfo& opponent, int sample) {
 }
 
 void showFlag(int row) {
-    cc::UIBase* holder = hud::box(FIRST_FLAG + row);
-    const UserInfo* racer = racerAt(row);
-    if (!holder || !racer)
-        return;
-    holder->removeAllChildren();
-    if (auto* flag = tessel::Sprite::createWithSpriteFrameName("flag/" + racer->country + "@2x.png"))
-        holder->addChild(flag, FLAG_Z, true);
+    if (const UserInfo* racer = racerAt(row))
+        showCountryFlag(hud::box(FIRST_FLAG + row), racer->country, FlagSize::FitHolder);
 }
 
 void stamp(tessel::Node& row, const char* pattern, int z, int tag) {
