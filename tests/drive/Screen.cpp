@@ -7,6 +7,8 @@
 #include "tessel/scene/FadeTransition.h"
 #include "tessel/storage/KeyValueStore.h"
 
+#include <algorithm>
+
 namespace drive {
 
 namespace {
@@ -32,6 +34,15 @@ void collectShown(tessel::Node* node, std::vector<cc::UIBase*>& controls) {
         controls.push_back(control);
     for (tessel::Node* child : node->getChildren())
         collectShown(child, controls);
+}
+
+/// A closed pop-up stays on screen, and takes touches, for one more frame.
+bool isClosedPopUpShown() {
+    const tessel::Node* layer = ui().getPopUpLayer();
+    const auto isClosed = [open = ui().getPopUpForms()](tessel::Node* child) {
+        return dynamic_cast<cc::UIBase*>(child) && std::ranges::find(open, child) == open.end();
+    };
+    return layer && std::ranges::any_of(layer->getChildren(), isClosed);
 }
 
 void describe(const tessel::Node& node, std::string& text) {
@@ -60,7 +71,7 @@ std::string topForm() {
 bool isAtRest() {
     const auto& director = tessel::Director::instance();
     return !director.getNextScene() && director.getRunningScene() == shownScene() && topContainer() &&
-           topContainer()->isAtRest();
+           topContainer()->isAtRest() && !isClosedPopUpShown();
 }
 
 std::vector<cc::UIBase*> shownControls() {
