@@ -20,7 +20,7 @@ struct BulletEmitterGroupM {
         bool movable = true;  ///< A living gun that is not movable pins the whole group.
         bool dormant = false; ///< Fires only once the group has woken it.
         int zOrder = 0;
-        std::vector<BulletScriptGroupM> scripts;
+        std::vector<BulletScriptGroupM> scripts{};
     };
 
     int index = 0;

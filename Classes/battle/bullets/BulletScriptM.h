@@ -20,7 +20,7 @@ struct BulletScriptM {
         float value = 0;
     };
 
-    std::vector<Condition> conditions;
+    std::vector<Condition> conditions{};
     short prop = 0;
     char valueMode = ABSOLUTE;
     float value = 0;

@@ -11,7 +11,7 @@ CircleBy* CircleBy::create(float seconds, tessel::Vec2 centre, float radius, int
 }
 
 CircleBy::CircleBy(float seconds, tessel::Vec2 centre, float radius, int degrees)
-    : IntervalAction(seconds), centre(centre), radius(radius), sweep(glm::radians(static_cast<float>(degrees))) {}
+    : IntervalAction(seconds), centre(centre), radius(radius), sweep(tessel::toRadians(static_cast<float>(degrees))) {}
 
 void CircleBy::startWithTarget(tessel::Node* node) {
     IntervalAction::startWithTarget(node);

@@ -66,12 +66,12 @@ public:
     const Objects& usedObjects() const { return used; }
 
 private:
-    static constexpr size_t NOT_IN_USE = static_cast<size_t>(-1);
+    static constexpr std::size_t NOT_IN_USE = static_cast<std::size_t>(-1);
 
     Objects free;
     Objects used;
     /// Where each object is in `used`. Entries stay while an object is free, so that firing allocates nothing.
-    std::unordered_map<const T*, size_t> places;
+    std::unordered_map<const T*, std::size_t> places;
 };
 
 } // namespace qor

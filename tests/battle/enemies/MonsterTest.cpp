@@ -204,7 +204,7 @@ TEST_F(Monsters, ASeriesOfRamsStartsByItselfAndOnlyOnce) {
 
 TEST_F(Monsters, AnObjectBeyondTheRamTriggersNeverRams) {
     BulletEmitterGroupM& model = group(hull());
-    model.scripts = {{.scripts = {{.conditions = {}, .prop = 8, .value = -1, .easing = 0}}}};
+    model.scripts = {{.scripts = {{.prop = 8, .value = -1, .easing = 0}}}};
     Monster* enemy = spawn<Monster>(model, {200, 600}, GameData::RAM_TRIGGER_COUNT);
     runFrames(2);
     hurt(*enemy, 1);
