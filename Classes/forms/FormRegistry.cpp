@@ -53,6 +53,8 @@
 #include "forms/shop/FromTravelingPackUI.h"
 
 // Wheels, boxes and daily rewards.
+#include "forms/shop/FormGetSignItemUI.h"
+#include "forms/shop/FormSignInUI.h"
 
 // PvP.
 
@@ -124,6 +126,8 @@ void registerForms() {
     add<FormRemoveADsUI>("ads1111");
 
     // Wheels, boxes and daily rewards.
+    add<FormSignInUI>("signin");
+    add<FormGetSignItemUI>("getitem_1");
 
     // PvP.
 

@@ -4,6 +4,7 @@
 #include "data/ECOManager.h"
 #include "qorCore/component/animation/AniPlayer.h"
 #include "qorCore/component/animation/Spine.h"
+#include "qorCore/component/ui/UIAniBox.h"
 #include "qorCore/component/ui/UICheckBox.h"
 #include "qorCore/component/ui/UILabelBase.h"
 #include "qorCore/component/ui/UIManager.h"
@@ -65,6 +66,11 @@ void Controls::setPrice(Name label, int product) const {
 void Controls::setPercent(Name bar, float percent) const {
     if (auto* element = control<cc::UIProgressBar>(bar))
         element->setPercent(percent);
+}
+
+void Controls::setLook(Name box, int animation) const {
+    if (auto* element = control<cc::UIAniBox>(box))
+        element->setAnimationIDByEditorAniID(static_cast<cc::UIAniBox::EditorAniID>(animation));
 }
 
 void Controls::onClick(Name button, Work work) const {

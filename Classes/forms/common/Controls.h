@@ -51,6 +51,8 @@ public:
     /// The store's price of a product.
     void setPrice(Name label, int product) const;
     void setPercent(Name bar, float percent) const;
+    /// Switches a box or button to one of its three editor animations.
+    void setLook(Name box, int animation) const;
 
     /// The work runs inside the touch.
     void onClick(Name button, Work work) const;
