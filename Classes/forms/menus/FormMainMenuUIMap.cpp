@@ -14,6 +14,7 @@
 #include "tessel/tilemap/TileMap.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace qor {
 
