@@ -14,6 +14,7 @@ namespace server {
 namespace {
 
 constexpr const char* LOOPBACK = "127.0.0.1";
+constexpr const char* ADDRESS_BEFORE_PORT = "http://127.0.0.1:";
 constexpr std::size_t LARGEST_BODY = 256 << 10;
 constexpr std::size_t LONGEST_PATH = 200;
 constexpr int WORKERS = 4;
@@ -106,7 +107,7 @@ StandInServer::StandInServer(const std::filesystem::path& folder, std::string to
         return;
     // The library lets only five connections wait, and the kernel makes a sixth try again a second later.
     listen(listening, SOMAXCONN);
-    address = std::string{"http://"} + LOOPBACK + ":" + std::to_string(port);
+    address = ADDRESS_BEFORE_PORT + std::to_string(port);
     running->listener = std::thread{[&http] { http.listen_after_bind(); }};
     // Stopping has no effect on a server that does not run yet.
     while (!http.is_running())

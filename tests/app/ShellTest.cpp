@@ -22,7 +22,7 @@ TEST(Boot, TakesOneStepAFrameAndNeedsNoHost) {
     Host::install(nullptr);
     tessel::Application::setCurrentLanguage(tessel::Language::French);
     driver.run("set setlanguage x\nframes 9\nexpect key setlanguage x\nframes 1\nexpect key setlanguage en");
-    driver.run("frames 2\nexpect form\nframes 1\nexpect form logo\nwait logo 62");
+    driver.run("frames 2\nexpect form\nframes 1\nexpect form logo");
 }
 
 TEST(Boot, ShowsANoticeFirstInChinese) {
@@ -38,11 +38,11 @@ TEST(Boot, FitsTheDesignToAWideScreen) {
     EXPECT_EQ(tessel::Director::instance().getWinSize(), tessel::Size(640, 854));
 }
 
-/// At the logo, with the host's results taken away from the forms.
+/// At the cover, with the host's results taken away from the forms.
 class Ads : public Test {
 protected:
     Ads() {
-        driver.run("host delay 0\nwait logo");
+        driver.run("set showteach 1\nhost delay 0\nwait cover");
         QorSDK::adshowdCallback_ = [this](int, const std::string&) { ++interstitials; };
         QorSDK::paymentCallback_ = [this](int, int product) { paid.push_back(product); };
     }
@@ -126,16 +126,16 @@ TEST(Settings, AreReadOverTheDefaultsOrRefusedInOneLine) {
 
 TEST(Driver, AFailureNamesItsLineTheFormsAndTheReason) {
     drive::Driver driver;
-    driver.run("wait logo");
+    driver.run("set showteach 1\nwait cover");
     for (const auto& [script, reason] :
-         {std::pair{"\n# note\njump", "line 3: jump\n  open forms: logo\n  there is no such command"},
+         {std::pair{"\n# note\njump", "line 3: jump\n  open forms: cover\n  there is no such command"},
           {"frames x", "not a number"},
           {"back now", "too much"},
           {"set a 1", "before the first frame"},
           {"expect coins >0", "it is \"0\""},
-          {"tap logo nothing", "does not exist"},
-          {"open buyR\nwait buyR\ntap logo tb1", "is covered"},
-          {"wait cover 2", "after 2 frames"}})
+          {"tap cover nothing", "does not exist"},
+          {"open buyR\nwait buyR\ntap cover bt2", "is covered"},
+          {"wait shop 2", "after 2 frames"}})
         EXPECT_THAT([&] { driver.run(script); }, ThrowsMessage<drive::Failure>(HasSubstr(reason)));
 }
 

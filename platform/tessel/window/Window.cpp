@@ -55,6 +55,11 @@ KeyCode keyCodeOf(SDL_Keycode key) {
     }
 }
 
+/// Asked first, since the libraries that SDL would try complain aloud.
+bool isDisplayNamed() {
+    return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
+}
+
 /// SDL falls back to drivers that show nothing; a game that nobody can see or close is of no use.
 bool hasRealDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -98,7 +103,7 @@ struct Window::Context {
 std::unique_ptr<Window> Window::open(const std::string& title, const Size& frameSize, std::string& error) {
     auto context = std::make_unique<Context>();
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !hasRealDisplay()) {
+    if (!isDisplayNamed() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !hasRealDisplay()) {
         error = "There is no display to open a window on.";
         return nullptr;
     }
