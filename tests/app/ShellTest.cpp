@@ -130,7 +130,7 @@ TEST(Driver, AFailureNamesItsLineTheFormsAndTheReason) {
     for (const auto& [script, reason] :
          {std::pair{"\n# note\njump", "line 3: jump\n  open forms: cover\n  there is no such command"},
           {"frames x", "not a number"},
-          {"back now", "too much"},
+          {"frames 1 2", "too much"},
           {"set a 1", "before the first frame"},
           {"expect coins >0", "it is \"0\""},
           {"tap cover nothing", "does not exist"},
