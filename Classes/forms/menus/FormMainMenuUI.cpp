@@ -110,7 +110,7 @@ void FormMainMenuUI::payUfoJewels() {
 
 void FormMainMenuUI::initAllButton() {
     onClickPosted(COVER_BUTTON, [] { RuntimeConfigManager::enterToNextScene(GameState::COVER); });
-    onClick(PVP_BUTTON, [this] { openPopUp(topLevel < PVP_LEVEL ? "pvp_next" : "pvp_zhu"); });
+    onClickPosted(PVP_BUTTON, [this] { openPopUp(topLevel < PVP_LEVEL ? "pvp_next" : "pvp_zhu"); });
 
     // The first pack sells planes 3 and 5, the second planes 7 and 8.
     const auto& owned = GameData::getInstance().planeUnlocked;
