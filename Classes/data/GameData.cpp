@@ -143,9 +143,13 @@ int GameData::getEpicBoxRemianTime() const {
     return qor::Tools::secondsSince(epicBoxTime);
 }
 
+int GameData::getLotteryVideoWait() const {
+    return adsRemoved ? VIDEO_SPIN_WAIT_WITHOUT_ADS_SECONDS : VIDEO_SPIN_WAIT_SECONDS;
+}
+
 int GameData::getLotteyTime() {
     const int elapsed = qor::Tools::secondsSince(lotteryTime);
-    if (elapsed >= (adsRemoved ? VIDEO_SPIN_WAIT_WITHOUT_ADS_SECONDS : VIDEO_SPIN_WAIT_SECONDS)) {
+    if (elapsed >= getLotteryVideoWait()) {
         setWatchVideo(true);
         cc::UIManager::getInstance().callUIRefreshFunctions(true);
     }

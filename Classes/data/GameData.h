@@ -189,6 +189,8 @@ public:
     // Seconds that have passed since the last free box.
     int getNormalBoxRemianTime() const;
     int getEpicBoxRemianTime() const;
+    /// Seconds from one video spin of the wheel to the next.
+    int getLotteryVideoWait() const;
     /// Seconds since the last free wheel spin. Turns the video spin back on when its wait is over.
     int getLotteyTime();
     /// What is left of the 48-hour Athena offer as HH:MM:SS; empty when it is over.

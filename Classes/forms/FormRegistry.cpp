@@ -53,12 +53,24 @@
 #include "forms/shop/FromTravelingPackUI.h"
 
 // Wheels, boxes and daily rewards.
+#include "forms/shop/FormBoxUI.h"
+#include "forms/shop/FormEpicBoxRewardUI.h"
+#include "forms/shop/FormGetBossRewardUI.h"
 #include "forms/shop/FormGetSignItemUI.h"
+#include "forms/shop/FormLottery1UI.h"
+#include "forms/shop/FormLotteryUI.h"
+#include "forms/shop/FormNormalBoxRewardUI.h"
 #include "forms/shop/FormSignInUI.h"
+#include "forms/shop/FormTaskAndAchievementUI.h"
 
 // PvP.
 
 // Seasonal events.
+#include "forms/shop/FormChristmasEndUI.h"
+#include "forms/shop/FormChristmasGiftUI.h"
+#include "forms/shop/FormChristmasUI.h"
+#include "forms/shop/FormHalloweenGiftUI.h"
+#include "forms/shop/FormJewelCBellUI.h"
 
 namespace qor {
 
@@ -126,12 +138,24 @@ void registerForms() {
     add<FormRemoveADsUI>("ads1111");
 
     // Wheels, boxes and daily rewards.
+    add<FormLotteryUI>("luckybox");
+    add<FormLottery1UI>("luckybox1");
+    add<FormTaskAndAchievementUI>("taskmenu");
+    add<FormBoxUI>("box");
+    add<FormNormalBoxRewardUI>("box1");
+    add<FormEpicBoxRewardUI>("box2");
+    add<FormGetBossRewardUI>("boss_gold");
     add<FormSignInUI>("signin");
     add<FormGetSignItemUI>("getitem_1");
 
     // PvP.
 
     // Seasonal events.
+    add<FormChristmasUI>("sdj");
+    add<FormChristmasEndUI>("sdj_js");
+    add<FormJewelCBellUI>("sdj_dh");
+    add<FormChristmasGiftUI>("sdj_lb");
+    add<FormHalloweenGiftUI>("wsj");
 }
 
 } // namespace qor

@@ -47,6 +47,10 @@ void grant(const Goods& goods) {
     case Goods::Kind::NormalBox: return data.setNormalBoxCount(goods.count);
     case Goods::Kind::EpicBox: return data.setEpicBoxCount(goods.count);
     case Goods::Kind::Debris: return data.setTitanDebrisCount(goods.count);
+    case Goods::Kind::Bells:
+        data.setTotalBellCount(goods.count);
+        data.setCurBellCount(goods.count);
+        return data.save(GameDataSaveType::Bells);
     case Goods::Kind::Wingman:
         if (auto& wingmen = WingmanManager::getInstance(); !wingmen.wingmanUnlocked.test(goods.id))
             return wingmen.setWingmanUnclock(goods.id);
@@ -58,6 +62,11 @@ void grant(const Goods& goods) {
 void grant(std::span<const Goods> goods) {
     for (const Goods& each : goods)
         grant(each);
+}
+
+void grantAndShowItem(int itemKind, int count) {
+    grant(Goods::ofItem(itemKind, count));
+    showGrantedItem(itemKind, count);
 }
 
 bool spendOrShowShortage(Currency currency, int price) {

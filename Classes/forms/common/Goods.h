@@ -10,7 +10,20 @@ namespace qor {
 /// Something that the player can be given. Every screen numbers its rewards in its own way, and keeps a table from
 /// those numbers to these.
 struct Goods {
-    enum class Kind { Nothing, Coins, Jewels, Prop, Ship, Plane, NormalBox, EpicBox, Debris, Wingman, WingmanParts };
+    enum class Kind {
+        Nothing,
+        Coins,
+        Jewels,
+        Prop,
+        Ship,
+        Plane,
+        NormalBox,
+        EpicBox,
+        Debris,
+        Wingman,
+        WingmanParts,
+        Bells
+    };
 
     static constexpr Goods coins(int count) { return {Kind::Coins, count}; }
     static constexpr Goods jewels(int count) { return {Kind::Jewels, count}; }
@@ -27,6 +40,8 @@ struct Goods {
     static constexpr Goods wingman(int wingman, int count = 1) { return {Kind::Wingman, count, wingman}; }
     /// Adds to the wingman's level count.
     static constexpr Goods wingmanParts(int wingman, int count) { return {Kind::WingmanParts, count, wingman}; }
+    /// Christmas bells, which count both as gathered and as left to spend.
+    static constexpr Goods bells(int count) { return {Kind::Bells, count}; }
     /// Of a `CANBUY_TYPE`; nothing for any other number.
     static Goods ofItem(int itemKind, int count);
 
@@ -41,6 +56,8 @@ struct Goods {
 /// Adds the goods to the player's and saves them.
 void grant(const Goods& goods);
 void grant(std::span<const Goods> goods);
+/// Grants an amount of a `CANBUY_TYPE`, and opens "getrichang" on it.
+void grantAndShowItem(int itemKind, int count);
 
 /// Takes the price. A player who can't afford it keeps everything and is shown the shortage notice.
 bool spendOrShowShortage(Currency currency, int price);

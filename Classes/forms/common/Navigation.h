@@ -27,8 +27,10 @@ void trackEvents(std::initializer_list<const char*> names);
 
 /// Opens "getitem" on a reward that was granted already. The kind is a `CANBUY_TYPE`.
 void showBoughtItem(int kind, int count);
-/// The same with "getrichang"; kind -1 is titan debris.
+/// The same with "getrichang", which also takes `DEBRIS_ITEM`.
 void showGrantedItem(int kind, int count);
+/// Titan debris has no item picture; the Halloween gifts lend theirs.
+constexpr int DEBRIS_ITEM = -1;
 
 bool isTutorialRunning();
 

@@ -32,8 +32,7 @@ FormADsUsUI::FormADsUsUI(Parameters&& parameters) : Form(std::move(parameters)) 
 void FormADsUsUI::payReward() {
     const int coins = rewardCoins();
     GameData::getInstance().setWatchADCount(1);
-    grant(Goods::coins(coins));
-    showGrantedItem(CANBUY_COIN, coins);
+    grantAndShowItem(CANBUY_COIN, coins);
     close();
     video.close();
 }

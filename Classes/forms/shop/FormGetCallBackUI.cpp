@@ -8,8 +8,6 @@ namespace qor {
 namespace {
 
 constexpr const char* PICTURE_HOLDER = "or5";
-/// Titan debris has no item picture; the Halloween gifts lend theirs.
-constexpr int DEBRIS_ITEM = -1;
 
 } // namespace
 

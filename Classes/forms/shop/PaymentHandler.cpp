@@ -19,7 +19,6 @@ namespace {
 using namespace PropKind;
 
 constexpr int VIP_PLANE = 10;
-constexpr int CHRISTMAS_PLANE = 12;
 
 constexpr auto coins = Goods::coins;
 constexpr auto jewels = Goods::jewels;
@@ -100,8 +99,8 @@ void handlePayment(int status, int product) {
         data.setPlaneUnclock(*planeId);
         data.refreshButtonCallBackFunc();
     } else if (product == Product::CHRISTMAS_PLANE) {
-        data.setPlaneRemind(CHRISTMAS_PLANE);
-        unlockIfLocked(CHRISTMAS_PLANE);
+        data.setPlaneRemind(CHRISTMAS_PLANE_ID);
+        unlockIfLocked(CHRISTMAS_PLANE_ID);
         data.showPayGemCallBackFunc(product);
     } else if (Product::removesAds(product)) {
         removeAds(product);

@@ -25,3 +25,10 @@ constexpr bool removesAds(int product) {
 }
 
 } // namespace qor::Product
+
+namespace qor {
+
+/// The plane that `Product::CHRISTMAS_PLANE` unlocks.
+constexpr int CHRISTMAS_PLANE_ID = 12;
+
+} // namespace qor
