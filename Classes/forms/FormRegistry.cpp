@@ -18,9 +18,23 @@
 #include "forms/menus/FormWenHaoUI.h"
 
 // Into a battle.
+#include "forms/menus/FormChoosePlanePropUI.h"
 #include "forms/menus/FormGameL.h"
+#include "forms/menus/FormMapInUI.h"
+#include "forms/menus/FormPauseUI.h"
+#include "forms/menus/FormPlaneEnterUI.h"
+#include "forms/menus/FormRecommodUI.h"
 
 // Revives and results.
+#include "forms/menus/FormBossLose.h"
+#include "forms/menus/FormBossWin.h"
+#include "forms/menus/FormEndless1Win.h"
+#include "forms/menus/FormEndlessRewadeUI.h"
+#include "forms/menus/FormFirstResurgenceUI.h"
+#include "forms/menus/FormLose.h"
+#include "forms/menus/FormLose4UI.h"
+#include "forms/menus/FormNormal1Win.h"
+#include "forms/menus/FormSceondResurgenceUI.h"
 
 // Upgrades, settings and profile.
 
@@ -103,9 +117,23 @@ void registerForms() {
         add<FormWenHaoUI>(help);
 
     // Into a battle.
+    add<FormMapInUI>("gamein");
+    add<FormChoosePlanePropUI>("selectship");
+    add<FormRecommodUI>("recommend");
+    add<FormPlaneEnterUI>("_enter");
     add<FormGameL>("battle_ui");
+    add<FormPauseUI>("pause");
 
     // Revives and results.
+    add<FormFirstResurgenceUI>("saveme");
+    add<FormSceondResurgenceUI>("savemezuan");
+    add<FormNormal1Win>("win1");
+    add<FormLose>("lose");
+    add<FormLose4UI>("sssupport");
+    add<FormEndless1Win>("endleswin1");
+    add<FormEndlessRewadeUI>("general");
+    add<FormBossWin>("bosswin");
+    add<FormBossLose>("bosslose");
 
     // Upgrades, settings and profile.
 

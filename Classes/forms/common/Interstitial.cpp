@@ -10,6 +10,7 @@ namespace qor {
 namespace {
 
 constexpr int FIRST_LEVEL_WITH_ADS = 5;
+constexpr int FEWEST_WAVES_COUNTED = 4;
 constexpr float RESULT_VEIL_DELAY = 0.2f;
 
 } // namespace
@@ -37,6 +38,14 @@ bool countResultForAds(cc::UIBase* resultForm, int level) {
     if (areAdsOn())
         resultForm->runAction(sequence({delay(RESULT_VEIL_DELAY), call(openVeil)}));
     return true;
+}
+
+void countResultForCoinOffer(int waves) {
+    if (waves < FEWEST_WAVES_COUNTED)
+        return;
+    auto& data = GameData::getInstance();
+    data.setIsPopRewardAD(true);
+    ++data.resultCount;
 }
 
 } // namespace qor

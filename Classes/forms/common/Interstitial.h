@@ -16,4 +16,7 @@ void openInterstitialVeil();
 /// opens the veil a moment later.
 bool countResultForAds(cc::UIBase* resultForm, int level);
 
+/// Counts the result of a level of four waves or more towards the main menu's offer of coins for a video.
+void countResultForCoinOffer(int waves);
+
 } // namespace qor

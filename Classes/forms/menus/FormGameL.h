@@ -1,13 +1,13 @@
 #pragma once
 
-#include "qorCore/component/ui/UICustomBase.h"
+#include "forms/common/Form.h"
 
 namespace qor {
 
 /// The display over a battle. The battle fills in its numbers; the form itself only offers the pause button.
-class FormGameL : public cc::CreateSimpleT<FormGameL, cc::UICustomBase> {
+class FormGameL : public Form<FormGameL> {
 public:
-    explicit FormGameL(cc::CustomControlCreateFuncParameters&& parameters);
+    explicit FormGameL(Parameters&& parameters);
 
     /// Goes on while the battle is paused.
     int getFrameCount() const { return frameCount; }
