@@ -259,9 +259,7 @@ void FormMapInUI::loadProp(int kind, bool load) {
 }
 
 void FormMapInUI::showPropChoice(int kind) {
-    using Picture = cc::UIAniBox::EditorAniID;
-    if (auto* box = control<cc::UIAniBox>(PROP_SLOTS[kind].box))
-        box->setAnimationIDByEditorAniID(selected[kind] ? Picture::Second : Picture::First);
+    setLook(PROP_SLOTS[kind].box, selected[kind] ? 1 : 0);
 }
 
 // The prop shop reports a purchase before it delivers, so the stock is -1 for a frame.
