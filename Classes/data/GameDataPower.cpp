@@ -23,7 +23,6 @@ constexpr double POWER_BASELINE = 19500;
 constexpr double WINGMAN_POWER = 100;
 constexpr double WINGMAN_POWER_EXPONENT = 1.3;
 constexpr int WINGMAN_WITHOUT_POWER = 9;
-constexpr double POWER_PER_SQUARED_TIER = 650;
 
 constexpr double ATTACK_PER_POWER_LEVEL = 0.06;
 
@@ -50,7 +49,7 @@ int GameData::planeTotalPower() const {
                   POWER_PER_POWER_LEVEL * planePowerLevel[plane] + POWER_PER_DODGE_LEVEL * planeDodgeLevel[plane];
     }
     const int tier = PVEDataManager::getInstance().pvpRank;
-    return qor::truncateToInt(std::trunc(planes + wingmanPower()) + POWER_PER_SQUARED_TIER * tier * tier);
+    return qor::truncateToInt(std::trunc(planes + wingmanPower()) + PVEDataManager::powerOfTier(tier));
 }
 
 int GameData::getPowerAttack(int plane, int attack) const {

@@ -78,6 +78,16 @@
 #include "forms/shop/FormTaskAndAchievementUI.h"
 
 // PvP.
+#include "forms/shop/FormMatchUI.h"
+#include "forms/shop/FormMatchingUI.h"
+#include "forms/shop/FormOpenPvpBoxUI.h"
+#include "forms/shop/FormPvpDataUI.h"
+#include "forms/shop/FormPvpMineUI.h"
+#include "forms/shop/FormPvpRankUpUI.h"
+#include "forms/shop/FormPvpShopUI.h"
+#include "forms/shop/FormPvpUI.h"
+#include "forms/shop/FormPvpWin.h"
+#include "forms/shop/FormRankBoxUI.h"
 
 // Seasonal events.
 #include "forms/shop/FormChristmasEndUI.h"
@@ -177,6 +187,16 @@ void registerForms() {
     add<FormGetSignItemUI>("getitem_1");
 
     // PvP.
+    add<FormPvpUI>("pvp_zhu");
+    add<FormMatchingUI>("pvp_match");
+    add<FormMatchUI>("pipei");
+    add<FormPvpWin>("pvp_end");
+    add<FormPvpDataUI>("pvpdate");
+    add<FormPvpRankUpUI>("pvp_updown");
+    add<FormRankBoxUI>("pvp_reward");
+    add<FormPvpShopUI>("pvp_shop");
+    add<FormPvpMineUI>("pvp_mlv");
+    add<FormOpenPvpBoxUI>("pvp_xiang1");
 
     // Seasonal events.
     add<FormChristmasUI>("sdj");

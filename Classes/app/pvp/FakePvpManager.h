@@ -47,6 +47,7 @@ public:
     const std::vector<std::string>& getPreLoadData() const { return records; }
     static std::mt19937& getRandomEngine();
     State getState() const { return state; }
+    bool isLoggedIn() const { return loggedIn; }
 
     /// Gets the texts of each download.
     std::function<void(const std::vector<std::string>&)> dataCallback;

@@ -41,6 +41,8 @@ public:
     /// Stars stop at 0, and the tier follows them.
     void plusPvpStar(int amount);
     Rank getPvpRank() const;
+    /// What a tier adds to the player's total power.
+    static constexpr double powerOfTier(int tier) { return 650.0 * tier * tier; }
     /// Percent.
     float getPvpWinRate() const;
 

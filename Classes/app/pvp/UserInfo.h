@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,4 +15,13 @@ struct UserInfo {
     int planeID = 0;
     int die = 0;
     float rate = 0; ///< Wins in percent.
+
+    // Each of these is 0 for a racer without scores.
+    int lastScore() const { return scores.empty() ? 0 : scores.back(); }
+    /// Of a whole recording: past its end the last sample holds, never the final score.
+    int recordedScoreAt(int sample) const {
+        const int lastSample = static_cast<int>(scores.size()) - 2;
+        return scores.empty() ? 0 : scores[std::max(0, std::min(sample, lastSample))];
+    }
+    int lastRecordedSample() const { return recordedScoreAt(static_cast<int>(scores.size())); }
 };

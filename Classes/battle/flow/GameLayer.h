@@ -144,6 +144,8 @@ public:
     void outAction();
     /// The index of the last race sample.
     int getRaceSample() const { return raceSample; }
+    /// The turn that the row of this place, counted from 0, makes when the racers are ranked anew.
+    static tessel::Action* flipOfRaceRow(int index);
     /// The rows of the opponents that are still flying, or that crashed.
     std::vector<tessel::Node*> getAttackableRaceRows() const;
 

@@ -47,12 +47,10 @@ bool isOwn(const UserInfo& racer) {
     return &racer == PVEDataManager::getInstance().ownRecord.get();
 }
 
-/// An opponent's last recorded number is its final result, not a sample.
 int scoreAt(const UserInfo* racer, int sample) {
-    if (!racer || racer->scores.empty())
+    if (!racer)
         return 0;
-    const int lastSample = static_cast<int>(racer->scores.size()) - (isOwn(*racer) ? 1 : 2);
-    return racer->scores[std::max(0, std::min(sample, lastSample))];
+    return isOwn(*racer) ? cc::valueOr(cc::findAt(racer->scores, sample), racer->lastScore()) : racer->recordedScoreAt(sample);
 }
 
 bool hasFinished(const UserInfo& opponent, int sample) {
@@ -85,7 +83,7 @@ void showRow(int index, int sample) {
         return;
     row->removeChildByTag(OWN_STAMP_TAG);
     row->removeChildByTag(FINISHED_STAMP_TAG);
-    row->runAction(sequence({delay(0.1f * index), ease(rotateBy3D(0.57f, {360, 0, 0}), tessel::Easing::SineOut)}));
+    row->runAction(GameLayer::flipOfRaceRow(index));
     if (racer && isOwn(*racer))
         stamp(*row, "or63", -1, OWN_STAMP_TAG);
     else if (racer && hasFinished(*racer, sample))
@@ -93,6 +91,10 @@ void showRow(int index, int sample) {
 }
 
 } // namespace
+
+tessel::Action* GameLayer::flipOfRaceRow(int index) {
+    return sequence({delay(0.1f * index), ease(rotateBy3D(0.57f, {360, 0, 0}), tessel::Easing::SineOut)});
+}
 
 void GameLayer::startRace() {
     if (!hud::control(SCORE))

@@ -10,6 +10,7 @@
 #include "qorCore/component/ui/UIManager.h"
 #include "qorCore/component/ui/UIProgressBar.h"
 #include "tessel/scene/Sprite.h"
+#include "tessel/text/Label.h"
 
 #include <algorithm>
 
@@ -51,6 +52,11 @@ void Controls::setText(Name label, const std::string& text) const {
 void Controls::setText(Name label, int number) const {
     if (auto* element = control<cc::UILabelBase>(label))
         element->setString(number);
+}
+
+void Controls::setVerbatim(Name label, const std::string& text) const {
+    if (auto* element = control<cc::UILabelBase>(label); element && element->getBaseLabel())
+        element->getBaseLabel()->setString(text);
 }
 
 void Controls::setFraction(Name label, int count, int total) const {

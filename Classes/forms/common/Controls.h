@@ -46,6 +46,8 @@ public:
 
     void setText(Name label, const std::string& text) const;
     void setText(Name label, int number) const;
+    /// For what must not be translated, such as a player's name.
+    void setVerbatim(Name label, const std::string& text) const;
     /// "3/20".
     void setFraction(Name label, int count, int total) const;
     /// The store's price of a product.

@@ -10,7 +10,6 @@ namespace {
 
 constexpr PackOffer::Terms TERMS{
     .product = Product::SUPPLY_PACK, .priceLabel = "tb1", .buyButton = "or4", .refreshOnExit = "supplyPackG"};
-constexpr int WINDOW_SECONDS = 28'800;
 
 void startWindow() {
     if (auto& pvp = PVEDataManager::getInstance(); !pvp.supplyTimeRun)
