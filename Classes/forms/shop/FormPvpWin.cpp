@@ -188,7 +188,7 @@ void FormPvpWin::upload() const {
 
 void FormPvpWin::showStatistics() {
     // Posted, since the pop-up also leaves when the whole scene does.
-    const auto goOn = getWatcher().guard([this](cc::UIBase*) { post([this] { afterStatistics(); }); });
+    auto goOn = getWatcher().guard([this](cc::UIBase*) { post([this] { afterStatistics(); }); });
     if (cc::UIBase* statistics = openStatistics(place - 1))
         statistics->exitDelegate += goOn;
     else
