@@ -6,17 +6,26 @@
 
 namespace qor {
 
-void returnLoadout() {
+void setPropLoaded(int kind, bool loaded) {
     auto& data = GameData::getInstance();
+    const int taken = loaded ? 1 : -1;
+    data.setPropCount(kind, -taken);
+    data.setPropType(kind, loaded);
+    data.setDailyNumManager(DailyTaskType::BuyProp, taken);
+}
+
+void unloadShip() {
+    auto& data = GameData::getInstance();
+    if (const int plane = std::exchange(data.shipPlaneId, 0))
+        data.addPlaneShipCount(plane, 1);
+}
+
+void returnLoadout() {
     for (int kind = 0; kind < PropKind::COUNT; ++kind) {
-        if (data.getPropType(kind)) {
-            data.setPropCount(kind, 1);
-            data.setDailyNumManager(DailyTaskType::BuyProp, -1);
-            data.setPropType(kind, false);
-        }
+        if (GameData::getInstance().getPropType(kind))
+            setPropLoaded(kind, false);
     }
-    if (const int ship = std::exchange(data.shipPlaneId, 0))
-        data.addPlaneShipCount(ship, 1);
+    unloadShip();
 }
 
 } // namespace qor

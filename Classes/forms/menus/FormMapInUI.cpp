@@ -10,6 +10,7 @@
 #include "data/tables/RDAirIDData.h"
 #include "data/tables/RDNormalData.h"
 #include "data/tables/RunDataManager.h"
+#include "forms/common/BattleEntry.h"
 #include "forms/common/Goods.h"
 #include "forms/menus/PropShopEntry.h"
 #include "qorCore/component/animation/AniPlayer.h"
@@ -73,15 +74,9 @@ constexpr int DIFFICULTY = Difficulty::NORMAL;
 constexpr int PROP_TUTORIAL_LEVEL = 8;
 constexpr float PROP_TUTORIAL_DELAY = 0.1f;
 constexpr int SHIP_BADGE_TAG = 888;
-constexpr int PVP_ENTRY_FEE = 1000;
 constexpr int FIRST_LOCKED_PLANE = 3;
 constexpr int VIP_PLANE = 10;
 constexpr int NEVER_RECOMMENDED[]{9, VIP_PLANE, 13};
-
-void unloadShip() {
-    if (const int plane = std::exchange(GameData::getInstance().shipPlaneId, 0))
-        grant(Goods::ship(plane));
-}
 
 /// The first plane that the player's stars have only just reached.
 std::optional<int> planeToRemindOf() {
@@ -249,13 +244,9 @@ void FormMapInUI::toggleProp(int kind) {
 }
 
 void FormMapInUI::loadProp(int kind, bool load) {
-    auto& data = GameData::getInstance();
-    const int taken = load ? 1 : -1;
     selected[kind] = load;
     showPropChoice(kind);
-    data.setPropCount(kind, -taken);
-    data.setPropType(kind, load);
-    data.setDailyNumManager(DailyTaskType::BuyProp, taken);
+    setPropLoaded(kind, load);
 }
 
 void FormMapInUI::showPropChoice(int kind) {
@@ -318,7 +309,7 @@ void FormMapInUI::refund() {
     }
     unloadShip();
     if (mode == BattleMode::Pvp)
-        grant(Goods::coins(PVP_ENTRY_FEE));
+        grant(Goods::coins(RACE_FEE));
 }
 
 void FormMapInUI::start() {
