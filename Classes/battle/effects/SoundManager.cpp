@@ -8,11 +8,17 @@
 namespace {
 
 constexpr std::array MUSIC_FILES{
-"sounds/fengmian.mp3", "sounds/gameui1.mp3", "sounds/gamein1.mp3", "sounds/gamein2.mp3", "sounds/endless1.mp3", "sounds/boss1.mp3", "sounds/boss2.mp3", "sounds/sudu2beijing.mp3", "sounds/pvpmusic.mp3",
+    "sounds/fengmian.mp3", "sounds/gameui1.mp3",      "sounds/gamein1.mp3",
+    "sounds/gamein2.mp3",  "sounds/endless1.mp3",     "sounds/boss1.mp3",
+    "sounds/boss2.mp3",    "sounds/sudu2beijing.mp3", "sounds/pvpmusic.mp3",
 };
 
 constexpr std::array EFFECT_FILES{
-"sounds/levelup.mp3", "sounds/powerup.mp3", "sounds/maxpower.mp3", "sounds/changeflyship.mp3", "sounds/warning3.mp3", "sounds/duangduang.mp3", "sounds/baoshi1.mp3", "sounds/maifeiji.mp3", "sounds/huishou.mp3", "sounds/hecheng.mp3", "sounds/kaixiang.mp3", "sounds/diaogold.mp3", "sounds/takeoff.mp3", "sounds/sudux2.mp3", "sounds/baoshi1.mp3", "sounds/baoshi2.mp3", "sounds/dingdingding.mp3",
+    "sounds/levelup.mp3",      "sounds/powerup.mp3",    "sounds/maxpower.mp3", "sounds/changeflyship.mp3",
+    "sounds/warning3.mp3",     "sounds/duangduang.mp3", "sounds/baoshi1.mp3",  "sounds/maifeiji.mp3",
+    "sounds/huishou.mp3",      "sounds/hecheng.mp3",    "sounds/kaixiang.mp3", "sounds/diaogold.mp3",
+    "sounds/takeoff.mp3",      "sounds/sudux2.mp3",     "sounds/baoshi1.mp3",  "sounds/baoshi2.mp3",
+    "sounds/dingdingding.mp3",
 };
 
 cc::SoundManager& framework() {

@@ -74,7 +74,9 @@ void DungeonManager::beginWave() {
 }
 
 void DungeonManager::nextWave() {
-    if (!state)
+    // Enemies that fly off behind the result screen still open their gate.
+    const GameLayer* layer = GameLayer::getCurrent();
+    if (!state || (layer && layer->isWon()))
         return;
     state->execute(*this);
     if (Player* hero = GameLayer::getCurrentHero())
@@ -82,7 +84,6 @@ void DungeonManager::nextWave() {
     if (!advance())
         return;
 
-    const GameLayer* layer = GameLayer::getCurrent();
     if (Scene* scene = layer ? layer->getLevelScene() : nullptr) {
         scene->setEnemyActiveBeginY(waveOffset + static_cast<int>(windowSize().height));
         scene->setPositionY(waveOffset);

@@ -227,7 +227,7 @@ void GameLayer::replaceScene(int sceneId) {
     scene = Scene::create(&sceneModel);
     addChild(scene, Z_SCENE);
     // A gate can also open while the hero is dead, when its last enemy flies off.
-    if (won || (hero && hero->hasDie()))
+    if (hero && hero->hasDie())
         scene->stopSpeed();
     ScriptRunner::getInstance().loadScript(SCRIPT_FILE, sceneId);
     ScriptRunner::getInstance().startLoopWithScene(scene);

@@ -224,7 +224,8 @@ tessel::Vec2 Scene::getObjectPosition(int object) const {
 tessel::Rect Scene::getObjectActiveBox(int object) const {
     const int left = baseInfo(object, ObjectKey::BoxLeft);
     const int bottom = baseInfo(object, ObjectKey::BoxBottom);
-    const tessel::Vec2 extent{baseInfo(object, ObjectKey::BoxRight) - left, bottom - baseInfo(object, ObjectKey::BoxTop)};
+    const tessel::Vec2 extent{baseInfo(object, ObjectKey::BoxRight) - left,
+                              bottom - baseInfo(object, ObjectKey::BoxTop)};
     return {convertToWorldSpace({left, ScenesM::HEIGHT - bottom}), tessel::Size(extent)};
 }
 

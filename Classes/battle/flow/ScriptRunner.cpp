@@ -100,7 +100,8 @@ void commandHero(GameLayer& layer, Player& hero, int variable, int value) {
     using namespace tessel::actions;
     if (variable == SHIELD && value == 1) {
         hero.showAccShieldEffect();
-        if (cc::Spine* streaks = addLoopingSkeleton(layer, "spinetx", "09", GameLayer::Z_MAP, tessel::Node::INVALID_TAG))
+        if (cc::Spine* streaks =
+                addLoopingSkeleton(layer, "spinetx", "09", GameLayer::Z_MAP, tessel::Node::INVALID_TAG))
             streaks->setPosition(windowCentre());
     } else if (variable == SHIELD) {
         hero.hideAccShieldEffect();

@@ -148,7 +148,8 @@ PowerGrade Player::curLevelPowerAndTotalPowerCom() {
 
 void Player::initAttack() {
     forEachEmitter([this](BulletEmitter& emitter) {
-        emitter.setGivenAttack(gradedAttack(GameData::getInstance().getPowerAttack(planeId, emitter.getAttack()), grade));
+        emitter.setGivenAttack(
+            gradedAttack(GameData::getInstance().getPowerAttack(planeId, emitter.getAttack()), grade));
     });
 }
 
@@ -401,8 +402,8 @@ void Player::moveWingmen(const tessel::Vec2& move) {
 }
 
 int Player::getWingmanModeId(int id) {
-    return RunDataManager::table<RDWingmanIDData>().getGroupID(id) + WingmanManager::getInstance().wingmanLevelLimit[id] -
-           1;
+    return RunDataManager::table<RDWingmanIDData>().getGroupID(id) +
+           WingmanManager::getInstance().wingmanLevelLimit[id] - 1;
 }
 
 void Player::activeLWingmanEmitter(int id) {

@@ -106,6 +106,9 @@ public:
     void pickBuff(int type, int value, int param);
     void pickJewel(int kind);
     void showMaxPowerSpine();
+    /// The plane wears no marks of its pick-ups, and drops nothing.
+    void initBuffNodes() {}
+    void doDropLogic() {}
     void pauseEnemy();
     void resumeEnemy();
 

@@ -13,7 +13,8 @@ Wingman::Wingman(int groupModel, PowerGrade grade)
 
 void Wingman::onEnter() {
     BulletEmitterGroup::onEnter();
-    forEachEmitter([this](BulletEmitter& emitter) { emitter.setGivenAttack(gradedAttack(emitter.getAttack(), grade)); });
+    forEachEmitter(
+        [this](BulletEmitter& emitter) { emitter.setGivenAttack(gradedAttack(emitter.getAttack(), grade)); });
 }
 
 bool Wingman::onEmitterDie(BulletEmitter*) {

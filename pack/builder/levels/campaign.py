@@ -18,7 +18,7 @@ class Campaign:
 
     def declare(self):
         self._trial_flight()
-        for level in range(1, self.last_level + 1):
+        for level in range(1, self.last_level + max(self.source["levels-ahead"]) + 1):
             self._level(level)
         self._level_table()
         self._bosses()
@@ -68,7 +68,7 @@ class Campaign:
         rows = []
         for level in range(self.last_level + 1):
             # The harder difficulties fly the waves of later levels.
-            flown = [min(level + ahead, self.last_level) if level else 0 for ahead in self.source["levels-ahead"]]
+            flown = [level + ahead if level else 0 for ahead in self.source["levels-ahead"]]
             rows.append([f"Level {level}", "", *(self._curve(max(each, 1))["power"] for each in flown),
                          *(self.level_waves[each] + [CLOSING_WAVE] for each in flown), 3 * level, 6 * level])
         add_table(self.pack, LEVEL_TABLE, "levels",

@@ -3,6 +3,7 @@
 #include "battle/player/Player.h"
 #include "qorCore/component/animation/AniPlayer.h"
 #include "qorCore/component/animation/Spine.h"
+#include "tessel/audio/Audio.h"
 #include "tests/battle/Arena.h"
 
 namespace qor {
@@ -147,6 +148,54 @@ TEST_F(Emitters, BulletsTakeScaleColourAndEffectsFromTheProperties) {
     model.bulletEffects = {};
     emitter.emitOneWave();
     EXPECT_FLOAT_EQ(bullets().back()->getScaleX(), 3);
+}
+
+TEST_F(Emitters, EachBulletEffectIsHalfwayAtItsTime) {
+    struct Case {
+        int effect, frames;
+        float (*read)(const Bullet&);
+        float expected;
+    };
+    for (const auto& [effect, frames, read, expected] : {
+             Case{0, 9, [](const Bullet& bullet) -> float { return bullet.getColor().r; }, 160},
+             Case{3, 9, [](const Bullet& bullet) { return bullet.getScaleY(); }, 1.5f},
+             Case{5, 9, [](const Bullet& bullet) { return bullet.getScaleX() / bullet.getScaleY(); }, 0.5f},
+             Case{6, 15, [](const Bullet& bullet) -> float { return bullet.getOpacity(); }, 127},
+             Case{7, 15, [](const Bullet& bullet) { return bullet.getRotation(); }, 180},
+         }) {
+        Model& model = gun();
+        model.bulletEffects = {effect};
+        const Bullet* bullet = fire(model, {100, 400});
+        runFrames(frames);
+        EXPECT_NEAR(read(*bullet), expected, expected / 8) << effect;
+    }
+}
+
+TEST_F(Emitters, TheFireSoundRepeatsAtItsInterval) {
+    const std::string file = "sounds/powerup.mp3";
+    for (const auto& [sound, atOnce, after15, inAll] : {std::tuple{std::vector<std::string>{file}, 1, 1, 1},
+                                                        {{file, "3", "0"}, 3, 3, 3},
+                                                        {{file, "1", "20"}, 0, 0, 1},
+                                                        {{file, "3", "10"}, 0, 1, 3}}) {
+        const auto played = [before = tessel::Audio::instance().lastId()] {
+            return tessel::Audio::instance().lastId() - before;
+        };
+        Model& model = gun();
+        model.fireSound = sound;
+        fire(model, {100, 400});
+        EXPECT_EQ(played(), atOnce);
+        runFrames(15);
+        EXPECT_EQ(played(), after15);
+        runFrames(60);
+        EXPECT_EQ(played(), inAll);
+    }
+}
+
+TEST_F(Emitters, StartingOneAgainEndsItsEarlierRun) {
+    BulletEmitter* emitter = place(repeater(10), {100, 400});
+    firingFrames(5);
+    emitter->active();
+    EXPECT_THAT(firingFrames(25), ElementsAre(1, 11, 21));
 }
 
 TEST_F(Emitters, NothingIsFiredWithoutAnImageOrFromAnEmptyPool) {

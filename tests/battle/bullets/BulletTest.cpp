@@ -170,6 +170,24 @@ TEST_F(Bullets, ACurlIsACircleOnTopOfTheStraightFlight) {
     EXPECT_THAT(fire(gun("probe-still"), {200, 600})->getPosition(), IsAt(205, 600)) << "radius 0";
 }
 
+TEST_F(Bullets, ABounceOffAPointTurnsTheFlightAndTheCurl) {
+    auto* straight = static_cast<SpecialBullet*>(fire(gun(), {200, 400}));
+    straight->doBounceLogic(straight->getPosition() + tessel::Vec2{7, 7});
+    EXPECT_THAT(straight->getVelocity(), IsAt(0, -5));
+    straight->doBounceLogic(straight->getPosition());
+    EXPECT_THAT(straight->getVelocity(), IsAt(0, -5)) << "no direction to bounce on";
+
+    Model& model = gun("probe-curl");
+    model.speed = RandomText("0");
+    auto* curling = static_cast<SpecialBullet*>(fire(model, {200, 400}));
+    runFrames(10);
+    const tessel::Vec2 earlier = curling->getPosition();
+    runFrames(10);
+    curling->doBounceLogic({0, 0});
+    runFrames(10);
+    EXPECT_THAT(curling->getPosition(), IsAt(earlier.x, earlier.y)) << "back along its circle";
+}
+
 TEST_F(Bullets, AnImageWithFramesIsAnimated) {
     const Bullet* bullet = fire(gun("probe-film"), {100, 400});
     const tessel::Texture* first = bullet->getTexture();

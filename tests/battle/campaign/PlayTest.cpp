@@ -108,8 +108,8 @@ TEST_P(Spread, AStrongPlaneWins) {
 INSTANTIATE_TEST_SUITE_P(Play, Spread,
                          testing::ValuesIn(std::vector<support::BattleSetup>{
                              {.number = 10},
-                             {.number = 44, .plane = 5},
-                             {.number = 131, .plane = 9},
+                             {.number = 44, .difficulty = Difficulty::HARD, .plane = 5},
+                             {.number = 131, .winStreak = 10, .plane = 9},
                              {.number = 260},
                              {.mode = BattleMode::Boss, .number = 0, .difficulty = Difficulty::HELL},
                              {.mode = BattleMode::Boss, .number = 16, .plane = 13},

@@ -13,8 +13,10 @@ namespace {
 /// The most that a player can take into a battle.
 constexpr int EXTRA_LIVES = 3;
 
-bool play(support::Battle& battle, const support::BattleSetup& setup) {
-    GameData::getInstance().winStreak = 0;
+bool play(support::Battle& battle, support::BattleSetup setup, BattleMode mode, int number) {
+    setup.mode = mode;
+    setup.number = number;
+    setup.seed += number;
     battle.start(setup);
     const drive::Sortie sortie = drive::flySortie();
     constexpr std::array OUTCOMES{"won", "LOST", "UNFINISHED"};
@@ -32,10 +34,14 @@ int main(int argc, char** argv) {
     CLI::App options{"Plays the levels and bosses with a fully upgraded plane. Fails unless all are won."};
     int first = 1;
     int every = 1;
-    std::uint32_t seed = 1;
-    options.add_option("--first", first, "The first level, and the first boss counted from 1")->check(CLI::PositiveNumber);
+    support::BattleSetup setup{.extraLives = EXTRA_LIVES};
+    options.add_option("--first", first, "The first level, and the first boss counted from 1")
+        ->check(CLI::PositiveNumber);
     options.add_option("--every", every, "Play only every Nth")->check(CLI::PositiveNumber);
-    options.add_option("--seed", seed);
+    options.add_option("--difficulty", setup.difficulty, "0 normal, 1 hard, 2 hell")->check(CLI::Range(0, 2));
+    options.add_option("--streak", setup.winStreak, "Wins in a row before each battle, which toughen its enemies");
+    options.add_option("--plane", setup.plane)->check(CLI::Range(0, PLANE_COUNT - 1));
+    options.add_option("--seed", setup.seed);
     CLI11_PARSE(options, argc, argv);
 
     support::Battle battle;
@@ -43,9 +49,9 @@ int main(int argc, char** argv) {
     battle.loseBeginnersLuck();
     int failures = 0;
     for (int level = first; level <= LEVEL_COUNT; level += every)
-        failures += !play(battle, {.number = level, .extraLives = EXTRA_LIVES, .seed = seed + level});
+        failures += !play(battle, setup, BattleMode::Normal, level);
     for (int boss = first - 1; boss < BOSS_COUNT; boss += every)
-        failures += !play(battle, {.mode = BattleMode::Boss, .number = boss, .extraLives = EXTRA_LIVES, .seed = seed + boss});
+        failures += !play(battle, setup, BattleMode::Boss, boss);
 
     for (const std::string& name : tessel::missingNames())
         std::printf("missing: %s\n", name.c_str());

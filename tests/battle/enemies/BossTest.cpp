@@ -83,6 +83,16 @@ TEST_F(Bosses, DeathTakesThreeSecondsOfSlowMotionAndEndsInDrops) {
     EXPECT_EQ(enemy->getParent(), nullptr);
 }
 
+TEST_F(Bosses, TheBulletsOfAGunThatWasBuiltAnewGoWithTheBoss) {
+    Boss* enemy = boss();
+    enemy->onEmitterDie(enemy->getSubEmitter(0));
+    enemy->activeEmitter(0);
+    runFrames(2);
+    ASSERT_EQ(bullets().size(), 1u);
+    hurt(*enemy, 1000);
+    EXPECT_TRUE(bullets().empty());
+}
+
 TEST_F(Bosses, TheLayersExplosionsOutliveABossThatIsGone) {
     Boss* enemy = boss();
     hurt(*enemy, 1000);

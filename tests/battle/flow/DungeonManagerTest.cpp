@@ -3,6 +3,7 @@
 #include "app/pvp/PVEDataManager.h"
 #include "battle/flow/Scene.h"
 #include "data/tables/RDEndlessData.h"
+#include "data/tables/RDNormalData.h"
 #include "data/tables/RDWaveData.h"
 #include "data/tables/RunDataManager.h"
 #include "tests/battle/BattleTest.h"
@@ -43,6 +44,23 @@ TEST_F(Dungeon, ALevelAnnouncesAllButItsClosingWaveAndThenStays) {
     const Place closing = place();
     dungeon.nextWave();
     EXPECT_EQ(place(), closing);
+}
+
+TEST_F(Dungeon, EveryDifficultyOfALevelHasWavesOfItsOwnAndAsksForMorePower) {
+    for (const int level : {1, 259, 260}) {
+        std::set<Place> firstWaves;
+        for (int difficulty = 0; difficulty < Difficulty::COUNT; ++difficulty) {
+            startEmpty({.number = level, .difficulty = difficulty});
+            dungeon.beginWave();
+            firstWaves.insert(place());
+        }
+        EXPECT_EQ(firstWaves.size(), 3u) << level;
+        const auto& levels = qor::RunDataManager::table<qor::RDNormalData>();
+        EXPECT_LT(levels.getAttack(level), levels.getDegree(level));
+        EXPECT_LT(levels.getDegree(level), levels.getMapID(level));
+        upgradeFully();
+        EXPECT_LE(levels.getMapID(level), data.planeTotalPower()) << "within reach";
+    }
 }
 
 TEST_F(Dungeon, EndlessRowsChangeWithTheWavesPlayedInAllAndNeverRepeatAWave) {

@@ -1,7 +1,7 @@
 #include "app/pvp/PVEDataManager.h"
 #include "app/scenes/FormScenes.h"
-#include "battle/flow/GameManager.h"
 #include "battle/effects/Skeletons.h"
+#include "battle/flow/GameManager.h"
 #include "tessel/base/Clock.h"
 #include "tests/battle/BattleTest.h"
 
@@ -53,8 +53,18 @@ TEST_F(Layer, EachModeOpensItsResultAfterTheHeroHasLeft) {
         runFrames(22);
         EXPECT_EQ(topForm(), form);
         EXPECT_EQ(hero().getPositionX(), 240);
+        EXPECT_EQ(data.winStreak, mode == BattleMode::Normal);
     }
-    EXPECT_EQ(data.winStreak, 1);
+}
+
+TEST_F(Layer, OnlyAWinWithoutAReviveLengthensTheStreak) {
+    for (const auto& [revives, streak] : {std::pair{0, 4}, {1, 3}}) {
+        startEmpty({.number = 5, .winStreak = 3});
+        data.levelReviveStage[4] = revives;
+        layer().gameEnd(true);
+        runSeconds(1.1f);
+        EXPECT_EQ(data.winStreak, streak);
+    }
 }
 
 TEST_F(Layer, AnEndlessRunPaysItsBoxesBeforeItsResult) {
@@ -209,6 +219,18 @@ TEST_F(Race, EveryThreeSecondsTheRacersAreRankedAtThatSample) {
     const size_t children = layer().getChildrenCount();
     hero().pickBuff(qor::Player::PICK_PVP_ATTACK, 0, 1);
     EXPECT_EQ(layer().getChildrenCount(), children);
+}
+
+TEST_F(Race, AnAttackFliesToAnOpponentsRowAndGoesAfterItsBurst) {
+    pvp.racers = {pvp.ownRecord, pvp.racers[0]};
+    const tessel::Vec2 row = qor::hud::box(46)->getWorldPosition();
+    hero().pickBuff(qor::Player::PICK_PVP_ATTACK, 0, 1);
+    const tessel::Ref<tessel::Node> shot = layer().getChildren().back();
+    EXPECT_EQ(shot->getPosition(), hero().getPosition());
+    runSeconds(1.05f);
+    EXPECT_LT(glm::distance(shot->getPosition(), row), 1);
+    runSeconds(2);
+    EXPECT_EQ(shot->getParent(), nullptr);
 }
 
 TEST_F(Race, TheClockWarnsOnceAndEndsTheRaceAfterZero) {

@@ -66,6 +66,17 @@ TEST_F(LevelScene, ASceneThatComesWhileTheHeroIsDeadWaitsForIt) {
     EXPECT_LT(strip().getPositionY(), start);
 }
 
+TEST_F(LevelScene, AGateThatOpensAfterTheWinStartsNoWave) {
+    enter("gated");
+    runFrames(60);
+    const int scene = layer().getSceneId();
+    layer().gameEnd(true);
+    for (qor::GameObject* enemy : enemies())
+        kill(enemy);
+    EXPECT_EQ(data.curWave, 1);
+    EXPECT_EQ(layer().getSceneId(), scene);
+}
+
 TEST_F(LevelScene, TheLastEscortOfALinkedBossClearsTheScreen) {
     enter("escorted");
     runFrames(2);
@@ -78,7 +89,9 @@ TEST_F(LevelScene, TheLastEscortOfALinkedBossClearsTheScreen) {
 
 TEST_F(LevelScene, MarkersActAlwaysOrWhileOnScreenAndTheScrollEndsAtTheTop) {
     enter("markers");
-    const auto acting = [] { return std::vector{strip().isObjectDoLogic(0), strip().isObjectDoLogic(1), strip().isObjectDoLogic(2)}; };
+    const auto acting = [] {
+        return std::vector{strip().isObjectDoLogic(0), strip().isObjectDoLogic(1), strip().isObjectDoLogic(2)};
+    };
     strip().setPositionY(-149);
     EXPECT_EQ(acting(), (std::vector{true, false, false}));
     strip().setPositionY(-150);

@@ -1,6 +1,6 @@
+#include "battle/flow/GameManager.h"
 #include "battle/player/PlayerM.h"
 #include "battle/player/Wingman.h"
-#include "battle/flow/GameManager.h"
 #include "tessel/events/EventDispatcher.h"
 #include "tests/battle/BattleTest.h"
 
@@ -25,8 +25,12 @@ protected:
 };
 
 TEST(PowerGrades, ScaleTheAttack) {
-    for (const auto& [power, required, attack] :
-         {std::tuple{5000, 0, 15}, {2000, 3000, 7}, {2001, 3000, 15}, {3000, 3000, 16}, {5999, 3000, 16}, {6000, 3000, 19}})
+    for (const auto& [power, required, attack] : {std::tuple{5000, 0, 15},
+                                                  {2000, 3000, 7},
+                                                  {2001, 3000, 15},
+                                                  {3000, 3000, 16},
+                                                  {5999, 3000, 16},
+                                                  {6000, 3000, 19}})
         EXPECT_EQ(qor::gradedAttack(15, qor::gradePower(power, required)), attack) << power << " of " << required;
 }
 
@@ -229,6 +233,20 @@ TEST_F(Plane, ASprintEndsWithItsFramesOrAtTheSeventhWave) {
     for (int wave = 1; wave <= 7; ++wave) {
         hero().nextWava();
         EXPECT_EQ(hero().isSprinting(), wave < 7);
+    }
+}
+
+TEST_F(Plane, TheSparklesOfPickUpsDoNotPileUp) {
+    for (const BattleMode mode : {BattleMode::Activity, BattleMode::Pvp}) {
+        startEmpty({.mode = mode});
+        const size_t children = hero().getChildrenCount();
+        hero().pickJewel(0);
+        hero().pickJewel(1);
+        hero().pickBuff(Player::PICK_FIRE, 0, 0);
+        const size_t sparkling = hero().getChildrenCount();
+        EXPECT_GE(sparkling, children + 3);
+        runSeconds(3);
+        EXPECT_EQ(hero().getChildrenCount(), sparkling - 3);
     }
 }
 

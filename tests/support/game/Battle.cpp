@@ -58,6 +58,7 @@ void Battle::start(const BattleSetup& setup) {
     state.gameMode = setup.mode;
     state.levelDifficulty = state.bossDifficulty = setup.difficulty;
     state.extraLives = setup.extraLives;
+    state.winStreak = setup.winStreak;
     state.battleKills = state.battleBossKills = 0;
     (qor::DungeonManager::getInstance().isTrialFlight() ? state.tryPlaneId : state.shipPlaneId) = setup.plane;
 

@@ -19,6 +19,8 @@ struct BattleSetup {
     int number = 1;
     int difficulty = Difficulty::NORMAL;
     int extraLives = 1;
+    /// Levels won in a row, which toughen the enemies.
+    int winStreak = 0;
     /// The plane whose ship is loaded; in the trial flight, the plane on trial.
     int plane = 0;
     std::uint32_t seed = 1;
