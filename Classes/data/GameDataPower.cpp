@@ -4,7 +4,7 @@
 
 #include "app/pvp/PVEDataManager.h"
 #include "data/ECOManager.h"
-#include "data/WingmanManager.h"
+#include "data/WingmanPower.h"
 #include "data/tables/RDAirIDData.h"
 #include "data/tables/RunDataManager.h"
 #include "data/util/Arithmetic.h"
@@ -20,20 +20,8 @@ constexpr double POWER_PER_POWER_LEVEL = 300;
 constexpr double POWER_PER_DODGE_LEVEL = 100;
 /// Takes off most of what the three starting planes are worth.
 constexpr double POWER_BASELINE = 19500;
-constexpr double WINGMAN_POWER = 100;
-constexpr double WINGMAN_POWER_EXPONENT = 1.3;
-constexpr int WINGMAN_WITHOUT_POWER = 9;
 
 constexpr double ATTACK_PER_POWER_LEVEL = 0.06;
-
-double wingmanPower() {
-    const WingmanManager& wingmen = WingmanManager::getInstance();
-    double levels = 0;
-    for (int wingman = 0; wingman < WINGMAN_WITHOUT_POWER; ++wingman) {
-        levels += wingmen.wingmanUnlocked.test(wingman) ? wingmen.wingmanLevelLimit[wingman] : 0;
-    }
-    return WINGMAN_POWER * std::pow(std::max(levels, 0.0), WINGMAN_POWER_EXPONENT);
-}
 
 bool canPayStep(const std::vector<qor::UpgradeCost>& costs, int step, int lastStep) {
     const qor::UpgradeCost* cost = qor::RDAirIDData::findStep(costs, step);

@@ -37,6 +37,13 @@
 #include "forms/menus/FormSceondResurgenceUI.h"
 
 // Upgrades, settings and profile.
+#include "forms/menus/FormRateUsUI.h"
+#include "forms/menus/FormSetUI.h"
+#include "forms/menus/FormUpgradeADUI.h"
+#include "forms/menus/FormUpgradeUI.h"
+#include "forms/menus/FormUserInfoUI.h"
+#include "forms/menus/FormWebShowUI.h"
+#include "forms/menus/FormWmUpgradeUI.h"
 
 // The hangar.
 
@@ -146,6 +153,13 @@ void registerForms() {
     add<FormBossLose>("bosslose");
 
     // Upgrades, settings and profile.
+    add<FormUpgradeUI>("upgrade");
+    add<FormUpgradeADUI>("zhulijinbi");
+    add<FormWmUpgradeUI>("upgrade1");
+    add<FormSetUI>("setting");
+    add<FormRateUsUI>("appraise");
+    add<FormUserInfoUI>("fb_deng");
+    add<FormWebShowUI>("web");
 
     // The hangar.
 

@@ -24,13 +24,15 @@ FormLanguageUI::FormLanguageUI(Parameters&& parameters) : Form(std::move(paramet
     closeOnBackKey(BackKey::WhileTouchable);
 }
 
+void FormLanguageUI::switchTo(const std::string& tag) {
+    cc::MultiLanguageManager::getInstance().changeLanguageByTag(tag);
+    GameData::getInstance().setLanguage(tag);
+    RuntimeConfigManager::enterToNextScene(GameState::COVER);
+}
+
 void FormLanguageUI::initUIStatus() {
     for (const Language& language : LANGUAGES) {
-        onClickPosted(language.button, [tag = language.tag] {
-            cc::MultiLanguageManager::getInstance().changeLanguageByTag(tag);
-            GameData::getInstance().setLanguage(tag);
-            RuntimeConfigManager::enterToNextScene(GameState::COVER);
-        });
+        onClickPosted(language.button, [tag = language.tag] { switchTo(tag); });
         auto* mark = control<cc::UIAniBox>(language.mark);
         if (mark && GameData::getInstance().language == language.tag)
             mark->setAnimationIDByEditorAniID(cc::UIAniBox::EditorAniID::Second);

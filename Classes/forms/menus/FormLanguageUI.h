@@ -9,6 +9,9 @@ class FormLanguageUI : public Form<FormLanguageUI> {
 public:
     explicit FormLanguageUI(Parameters&& parameters);
 
+    /// Stores the language, and shows it by starting again from the cover.
+    static void switchTo(const std::string& tag);
+
 private:
     void initUIStatus();
 };

@@ -12,6 +12,7 @@
 #include "data/tables/RunDataManager.h"
 #include "forms/common/BattleEntry.h"
 #include "forms/common/Goods.h"
+#include "forms/menus/MenuRules.h"
 #include "forms/menus/PropShopEntry.h"
 #include "qorCore/component/animation/AniPlayer.h"
 #include "qorCore/component/tools/Tools.h"
@@ -75,7 +76,6 @@ constexpr int PROP_TUTORIAL_LEVEL = 8;
 constexpr float PROP_TUTORIAL_DELAY = 0.1f;
 constexpr int SHIP_BADGE_TAG = 888;
 constexpr int FIRST_LOCKED_PLANE = 3;
-constexpr int VIP_PLANE = 10;
 constexpr int NEVER_RECOMMENDED[]{9, VIP_PLANE, 13};
 
 /// The first plane that the player's stars have only just reached.

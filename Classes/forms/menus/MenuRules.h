@@ -13,6 +13,8 @@ constexpr int STARTER_PACK_LEVEL = 11;
 constexpr int PVP_LEVEL = 21;
 
 constexpr int ATHENA_PLANE = 6;
+/// Counts as the player's only while ads are removed.
+constexpr int VIP_PLANE = 10;
 
 /// Level 8, and every eighth level from 12 on.
 bool isBossLevel(int level);
