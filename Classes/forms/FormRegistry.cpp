@@ -46,6 +46,15 @@
 #include "forms/menus/FormWmUpgradeUI.h"
 
 // The hangar.
+#include "forms/menus/Form10DrawBoxUI.h"
+#include "forms/menus/Form1DrawBoxUI.h"
+#include "forms/menus/FormOfflineUI.h"
+#include "forms/menus/FormRecycleUsUI.h"
+#include "forms/menus/FormUFOUI.h"
+#include "forms/menus/FormUnlockFreshJetUI.h"
+#include "forms/menus/FormWingmanUI.h"
+#include "forms/menus/FormWmLuckyBxoUI.h"
+#include "forms/menus/FormWmShopUI.h"
 
 // The shop and its offers.
 #include "forms/shop/FormADsUsUI.h"
@@ -162,6 +171,15 @@ void registerForms() {
     add<FormWebShowUI>("web");
 
     // The hangar.
+    add<FormWingmanUI>("wingman");
+    add<FormWmShopUI>("zhuanshop");
+    add<FormRecycleUsUI>("huishou");
+    add<FormUFOUI>("feidie");
+    add<FormUnlockFreshJetUI>("zjiesuo");
+    add<FormOfflineUI>("offline");
+    add<FormWmLuckyBxoUI>("liaojichou");
+    add<Form1DrawBoxUI>("danchou");
+    add<Form10DrawBoxUI>("10chou");
 
     // The shop and its offers.
     add<FormShopUI>("shop");
