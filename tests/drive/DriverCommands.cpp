@@ -192,7 +192,9 @@ void Driver::carryOut(Command& command) {
 
 void Driver::expect(Command& command) const {
     const bool ofMissing = Command{command}.word() == "missing";
-    const std::string actual = query(command);
+    std::string actual = query(command);
+    // A script's line can't end in a blank, as an amount without a unit does.
+    actual.erase(actual.find_last_not_of(' ') + 1);
     if (!matches(actual, command.rest()))
         throw Failure{"it is \"" + actual + "\"" + (ofMissing ? ": " + joined(tessel::missingNames()) : "")};
 }

@@ -69,9 +69,9 @@ tessel::Label* createGainLabel(const bign& amount) {
     label->setAnchorPoint({1, 0.5f});
     label->setTextColor(GAIN_COLOUR);
     label->setPosition(GAIN_POSITION);
-    label->runAction(sequence(
-        {spawn({scaleBy(GAIN_SECONDS, GAIN_GROWTH), moveBy(GAIN_SECONDS, GAIN_RISE), fadeOut(GAIN_SECONDS)}),
-         removeSelf()}));
+    label->runAction(
+        sequence({spawn({scaleBy(GAIN_SECONDS, GAIN_GROWTH), moveBy(GAIN_SECONDS, GAIN_RISE), fadeOut(GAIN_SECONDS)}),
+                  removeSelf()}));
     return label;
 }
 
@@ -135,6 +135,7 @@ void FormWingmanUI::takeOff() {
 void FormWingmanUI::addFlyingPlane(const Parked& plane) {
     auto* node = addTo(TRACK, tessel::Node::create(), PLANE_Z_ORDER);
     node->setTag(plane.slot);
+    node->setCascadeOpacityEnabled(true);
     node->setPosition(TRACK_START);
     if (auto* body = tessel::Sprite::createWithSpriteFrameName(numbered("img/", plane.level) + ".png"))
         node->addChild(body);

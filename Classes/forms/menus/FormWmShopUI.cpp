@@ -51,7 +51,8 @@ void FormWmShopUI::initShopUI() {
         true, true, POOLED_CELLS, WingmanManager::MAX_HANGAR_LEVEL, [] { return airPlaneCell::create(); }, bindCell, 0);
     post([list] {
         const int row = WingmanManager::getInstance().getShopCanBuyAirplaneID() - ROWS_BEFORE_LIMIT;
-        list->jumpToItem(std::max(row, 0), MIDDLE, MIDDLE);
+        // A pooled list's jump ignores the anchors, and would push a newcomer's only plane out of view.
+        list->scrollToItem(std::max(row, 0), 0, MIDDLE, MIDDLE);
     });
 }
 

@@ -22,7 +22,7 @@ TOLERANCE = 0.002
 def declare(pack):
     for line in load_outlines(pack, "skeletons/**/*.yaml"):
         line.expect("skeleton")
-        line.allow(["time", "fps", "body", "attack", "density"])
+        line.allow(["time", "fps", "body", "attack", "density", "file"])
         skins = {skin.name(): skin.options for skin in line.children if skin.kind == "skin"}
         line.children = [child for child in line.children if child.kind != "skin"]
         actions = read_actions(pack, line, DEFAULT_FPS)
@@ -71,6 +71,7 @@ class _SkeletonWriter:
 
     def __init__(self, pack, name, source):
         self.pack, self.name, self.source = pack, name, source
+        self.file = source.options.get("file", name)
         self.library = pack.shared(Library)
         self.bones = {"root": {"name": "root"}, "clock": {"name": "clock", "parent": "root"}}
         self.slots, self.attachments, self.events = {}, {}, {}
@@ -136,13 +137,13 @@ class _SkeletonWriter:
         pictures = list({picture.key: picture for skin in skins.values() for picture in skin.values()}.values())
         atlas = Atlas(pictures, self.source.options.get("density") or density_for(pictures), even=True)
         regions = {key: f"region{number}" for number, key in enumerate(atlas.rectangles)}
-        page = self.name.rpartition("/")[2] + ".png"
+        page = self.file.rpartition("/")[2] + ".png"
         lines = ["", page, "size: %d,%d" % atlas.size, "format: RGBA8888", "filter: Linear,Linear", "repeat: none"]
         for key, (x, y, width, height) in atlas.rectangles.items():
             lines += [regions[key], "  rotate: false", f"  xy: {x}, {y}", f"  size: {width}, {height}",
                       f"  orig: {width}, {height}", "  offset: 0, 0", "  index: -1"]
-        self.pack.write(f"EFFECT/{self.name}.atlas", "\n".join(lines) + "\n")
-        self.pack.write(f"EFFECT/{self.name}.png", atlas.png())
+        self.pack.write(f"EFFECT/{self.file}.atlas", "\n".join(lines) + "\n")
+        self.pack.write(f"EFFECT/{self.file}.png", atlas.png())
         written = {name: {} for name in skins}
         for name, skin in skins.items():
             for (slot, attachment), picture in skin.items():
@@ -159,7 +160,7 @@ class _SkeletonWriter:
         skeleton = {"skeleton": {"width": right - left, "height": bottom - top}, "bones": list(self.bones.values()),
                     "slots": slots, "skins": self._write_atlas(self._skins()), "events": self.events,
                     "animations": animations}
-        self.pack.write(f"EFFECT/{self.name}.json", json.dumps(skeleton, separators=(",", ":")))
+        self.pack.write(f"EFFECT/{self.file}.json", json.dumps(skeleton, separators=(",", ":")))
         side = Writer().i16(0)
         for action in side.counted(self.source.actions):
             body = body_box(self.pack, action)

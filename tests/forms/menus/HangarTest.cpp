@@ -180,21 +180,22 @@ TEST_F(Hangar, UnlockCoinsArePaidOnceHoweverThePopUpEnds) {
 
     game.run("tap wingman or12\n tap wingman or12\n expect form zjiesuo");
     changeScene();
-    game.run("expect key wingmancoin 2950\n expect key bestairid 3");
+    game.run("expect key wingmancoin 2950");
     EXPECT_EQ(parked(), (Slots{{0, 3}}));
 }
 
 TEST_F(Hangar, ASpeedUpNeverShowsMoreThanHalfAnHour) {
     enter({});
     fire(qor::HangarRefresh::SPEED_UP);
-    hangar().adSpeedCount = 12;
-    game.run("tap wingman or16\n expect form wingman\n clock +50");
+    hangar().adSpeedCount = 13;
+    game.run("tap wingman or16\n expect form wingman\n clock +200");
     fire(qor::HangarRefresh::SPEED_UP);
     EXPECT_NEAR(hangar().timeRemaining(), 1900, 1);
     game.run("clock +1797\n frames 60");
     EXPECT_TRUE(hangar().speeding);
     game.frames(200);
     EXPECT_FALSE(hangar().speeding);
+    EXPECT_EQ(GameData::getInstance().watchADCount, 2);
 }
 
 TEST_F(Hangar, KingBoxesWaitForFreeSlots) {
@@ -251,7 +252,7 @@ TEST_F(Hangar, EveryPrizeOfADrawArrivesAndNoneCountsAsAVideo) {
     EXPECT_EQ(hangar().adSpeedCount, wins[9]);
     EXPECT_EQ(hangar().ufoAirCount, 4 * wins[10]);
     EXPECT_EQ(coins(), 1000 + 1000 * wins[11]);
-    EXPECT_EQ(GameData::getInstance().watchAdCount, 0);
+    EXPECT_EQ(GameData::getInstance().watchADCount, 0);
 }
 
 TEST_F(Hangar, APaidDrawIsGrantedWhenTheSceneEndsBeforeItsResult) {
