@@ -62,6 +62,10 @@ FormUpgradeUI::FormUpgradeUI(Parameters&& parameters)
         BackKey::OutsideTutorial);
     onPlanePurchase([this] { celebrateUnlock(); });
     onRefresh("upgradeADD", [this] { onPackBought(); });
+    onRefresh("removeAD", [this] {
+        refreshButton();
+        showTotalPower();
+    });
     onRefresh([this] {
         refreshButton();
         refreshWingman();

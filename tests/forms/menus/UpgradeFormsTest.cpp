@@ -138,6 +138,12 @@ TEST_F(UpgradeForms, DebrisUnlocksOnlyOnceItIsEnough) {
     EXPECT_EQ(gainsOf([&] { tapThrough("upgrade", "bt6"); }), unlocked);
 }
 
+TEST_F(UpgradeForms, RemovingAdsOpensItsPlaneAtOnce) {
+    openOnPlane(10);
+    game.run("tap upgrade bt8\n wait ads1111\n tap ads1111 or4\n wait vipzuan\n tap vipzuan bt1\n wait upgrade");
+    EXPECT_TRUE(isShown("or7"));
+}
+
 TEST_F(UpgradeForms, PlaneWithoutUpgradesIsFull) {
     data().setPlaneUnclock(13);
     openOnPlane(13);
