@@ -24,6 +24,8 @@ TEST_F(Layer, TheFirstLevelWaitsForItsHintOnce) {
 
 TEST_F(Layer, ADefeatOffersTwoRevives) {
     loseBeginnersLuck();
+    // No advertisement over the result.
+    data.adsRemovedToday = true;
     for (const auto& [mode, last] : {std::pair{BattleMode::Normal, "lose"}, {BattleMode::Boss, "bosslose"}}) {
         startEmpty({.mode = mode, .number = 5});
         for (const char* form : {"saveme", "savemezuan", last}) {
