@@ -210,7 +210,7 @@ void FormTaskAndAchievementUI::showAchievementInfo(const Controls& cell, int typ
     const int target = achievements.getNumberByThisTaskNeed(type);
     const int progress = std::min(target, achievementProgress[type]);
     const std::string& key = achievements.getAchievementDescribtion(type);
-    cell.setText("tb1", withNumber(cc::MultiLanguageManager::getInstance().getString(key, 0, true), target));
+    cell.setVerbatim("tb1", withNumber(cc::MultiLanguageManager::getInstance().getString(key, 0, true), target));
     cell.setFraction("tb2", progress, target);
     cell.setPercent("or5", percentOf(progress, target));
 }
