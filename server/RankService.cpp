@@ -112,9 +112,14 @@ std::string RankService::listScores(const Form& form) {
         entries.emplace_back(row[0], row[1]);
 
     const double tier = std::clamp<double>(std::round(std::stod(score)), 0, builtInRacers().back().tier);
+    JsonMembers racers;
     for (const BuiltInRacer& racer : builtInRacers())
         if (form["rank_tag"] == TIER_BOARD && racer.tier == tier)
-            entries.emplace_back(racer.userId, std::to_string(racer.tier));
+            racers.emplace_back(racer.userId, std::to_string(racer.tier));
+    // A client takes the first that suit it, so another racer leads the list each minute.
+    const auto minute = static_cast<std::size_t>(std::clamp(form.number("stamp"), 0.0, LARGEST_SCORE) / 60);
+    for (std::size_t i = 0; i < racers.size(); ++i)
+        entries.push_back(racers[(minute + i) % racers.size()]);
     return success(jsonObject(entries));
 }
 

@@ -108,10 +108,10 @@ class Campaign:
             rows.append([[strips.add(f"{name}/{row}/{index}", wave) for index, wave in enumerate(waves)]])
         return rows, strips
 
-    def _pvp(self, table, levels):
+    def _pvp(self, table, tier):
         drops = [[(FIRE, 100), (FIRE, 50)], [(FIRE, 100), (PVP_ATTACK, 100)], [(FIRE, 100), (SUPER, 60)]]
-        rows, _ = self._jewel_rows(f"pvp{table}", self.source["pvp"], levels, drops)
-        add_table(self.pack, table, "race", WAVE_LIST, rows, self.where)
+        rows, _ = self._jewel_rows(f"pvp{table}", {**self.source["pvp"], **tier}, tier["levels"], drops)
+        add_table(self.pack, table, "race", WAVE_LIST, rows + [[[CLOSING_WAVE]]], self.where)
 
     def _activity(self):
         settings = self.source["activity"]

@@ -70,13 +70,15 @@ TEST(Play, AnEndlessRunGoesPastItsFirstBossAndEndsInACrash) {
     expectNothingMissing();
 }
 
-TEST(Play, ARaceLastsThreeMinutes) {
+TEST(Play, AStrongPlaneFinishesARaceBeforeTheClock) {
     Battle battle;
     battle.upgradeFully();
+    PVEDataManager::getInstance().raceRunning = true;
     battle.start({.mode = BattleMode::Pvp, .extraLives = 3});
     const drive::Sortie race = drive::flySortie();
     EXPECT_EQ(race.outcome, Outcome::Won);
-    EXPECT_NEAR(race.frames, 181 * 60, 61);
+    EXPECT_LT(race.frames, 175 * 60);
+    EXPECT_TRUE(PVEDataManager::getInstance().raceRunning);
     EXPECT_GT(GameData::getInstance().battleJewelScore, 10'000);
     expectNothingMissing();
 }

@@ -80,12 +80,13 @@ TEST_F(Dungeon, EndlessRowsChangeWithTheWavesPlayedInAllAndNeverRepeatAWave) {
 }
 
 TEST_F(Dungeon, ARaceRepeatsItsLastWaveAndFollowsTheTier) {
-    std::set<Place> lastWaves;
+    std::set<Place> firstWaves;
     for (const int tier : {0, 2, 3}) {
         PVEDataManager::getInstance().pvpRank = tier;
         dungeon.loadPvp();
         startEmpty({.mode = BattleMode::Pvp});
         dungeon.beginWave();
+        firstWaves.insert(place());
         const int total = dungeon.getNormalTotalWave();
         for (int wave = 0; wave < total; ++wave)
             dungeon.nextWave();
@@ -94,9 +95,8 @@ TEST_F(Dungeon, ARaceRepeatsItsLastWaveAndFollowsTheTier) {
         dungeon.nextWave();
         EXPECT_EQ(place(), last);
         EXPECT_EQ(data.curWave, total);
-        lastWaves.insert(last);
     }
-    EXPECT_EQ(lastWaves.size(), 3u);
+    EXPECT_EQ(firstWaves.size(), 3u);
 }
 
 TEST_F(Dungeon, AnUnknownLevelOrBossHasNoWaves) {
