@@ -35,16 +35,24 @@ FormPvpShopUI::FormPvpShopUI(Parameters&& parameters) : Form(std::move(parameter
     if (pvp().shopTime == 0)
         pvp().setPvpShopTime(tessel::Clock::seconds());
 
-    showPvpCoins(*this, "tb18");
-    showCurrencies("", "tb19", "tb17");
-    if (const auto stored = PvpShopStock::fromText(pvp().shopItemIds))
-        stock = *stored;
-    else
-        initData();
+    initInfo();
+    paraData();
     initUI();
     startCountdown();
     refreshTime();
     video.start([this] { video.play({"watchAD", "watchPvpShopAD"}); });
+}
+
+void FormPvpShopUI::initInfo() {
+    showPvpCoins(*this, "tb18");
+    showCurrencies("", "tb19", "tb17");
+}
+
+void FormPvpShopUI::paraData() {
+    if (const auto stored = PvpShopStock::fromText(pvp().shopItemIds))
+        stock = *stored;
+    else
+        initData();
 }
 
 void FormPvpShopUI::initData() {

@@ -13,6 +13,8 @@ public:
     explicit FormPvpShopUI(Parameters&& parameters);
 
 private:
+    void initInfo();
+    void paraData();
     void initData();
     void initUI();
     void fillCell(cc::UIBase* cell, int slot);

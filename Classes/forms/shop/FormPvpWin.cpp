@@ -88,17 +88,19 @@ cc::UIBase* openStatistics(int racer) {
 FormPvpWin::FormPvpWin(Parameters&& parameters) : Form(std::move(parameters)) {
     SoundManager::setMusicPause();
     marker = buildElement(getFormName(), "or29");
+    initUIStatus();
+    initUI(Scores::AtRaceEnd);
+    showSelfPos();
+    initIfon();
+    postRaceEvent("pvp_win");
+}
 
+void FormPvpWin::initUIStatus() {
     const UserInfo& own = cc::orEmpty(pvp().ownRecord.get());
     raceScore = own.lastScore();
     finishedCourse = pvp().raceRunning;
     factors = RaceFactors::ofOwnRace(static_cast<int>(own.scores.size()));
     enable(BOX_BUTTON, false);
-
-    initUI(Scores::AtRaceEnd);
-    showSelfPos();
-    initIfon();
-    postRaceEvent("pvp_win");
 }
 
 void FormPvpWin::initUI(Scores scores) {
@@ -154,7 +156,7 @@ void FormPvpWin::finish() {
     refreshRank();
     PvpLadder::bookResult(place);
     rewardBox();
-    upload();
+    subString();
     showStatistics();
 }
 
@@ -178,7 +180,7 @@ void FormPvpWin::rewardBox() {
     data.buyItemIcon = nullptr;
 }
 
-void FormPvpWin::upload() const {
+void FormPvpWin::subString() const {
     auto& server = FakePvpManager::getInstance();
     if (place != 0)
         server.commitUserData(recordText(*pvp().ownRecord, finishedCourse));

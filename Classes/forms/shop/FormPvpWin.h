@@ -14,6 +14,7 @@ public:
 private:
     enum class Scores { AtRaceEnd, Final };
 
+    void initUIStatus();
     void initUI(Scores scores);
     void showSelfPos();
     void initIfon();
@@ -21,7 +22,8 @@ private:
     void finish();
     void refreshRank();
     void rewardBox();
-    void upload() const;
+    /// Uploads the own record and the new tier.
+    void subString() const;
     void showStatistics();
     void afterStatistics();
 

@@ -44,6 +44,10 @@ bool isDue(int tier) {
 
 FormRankBoxUI::FormRankBoxUI(Parameters&& parameters) : Form(std::move(parameters)) {
     closeOnBackKey();
+    initUI();
+}
+
+void FormRankBoxUI::initUI() {
     for (int tier = 1; tier <= PvpLadder::TOP_TIER; ++tier) {
         showTier(tier);
         onClick(nameOf(FIRST_CLAIM_BUTTON, tier), [this, tier] { getReward(tier); });

@@ -10,6 +10,7 @@ public:
     explicit FormRankBoxUI(Parameters&& parameters);
 
 private:
+    void initUI();
     void showTier(int tier);
     void getReward(int tier);
 };
