@@ -117,6 +117,11 @@ FormMapInUI::FormMapInUI(Parameters&& parameters)
         refreshPropCount();
         closePopUp("buyitem");
     });
+    // A trial flight from one of the upgrade screens takes the player away from this battle.
+    onLeftScene([this] {
+        if (DungeonManager::getInstance().isTrialFlight())
+            refund();
+    });
 }
 
 void FormMapInUI::offerFreeProp() {
@@ -232,7 +237,7 @@ void FormMapInUI::initPropCheckBox() {
 
 void FormMapInUI::toggleProp(int kind) {
     hide(PROP_SLOTS[kind].hint);
-    if (refunded)
+    if (settled)
         return;
     if (!selected[kind]) {
         lastTouchedProp = kind;
@@ -301,7 +306,7 @@ void FormMapInUI::refreshWingman() {
 }
 
 void FormMapInUI::refund() {
-    if (!isOpen() || std::exchange(refunded, true))
+    if (std::exchange(settled, true))
         return;
     for (int kind = 0; kind < PropKind::COUNT; ++kind) {
         if (selected[kind])
@@ -313,12 +318,11 @@ void FormMapInUI::refund() {
 }
 
 void FormMapInUI::start() {
-    if (refunded || !isOpen())
+    if (settled)
         return;
     const auto goOnTo = [this](const char* form, const char* event) {
         DcUtil::onEvent(event);
-        close();
-        openPopUp(form);
+        handOverTo(form);
     };
     switch (mode) {
     case BattleMode::Normal: return playNormalMode();
@@ -344,8 +348,13 @@ void FormMapInUI::playNormalMode() {
     }
     if (level >= 1)
         DcUtil::startLevel(level);
+    handOverTo("_enter");
+}
+
+void FormMapInUI::handOverTo(const char* form) {
+    settled = true;
     close();
-    openPopUp("_enter");
+    openPopUp(form);
 }
 
 } // namespace qor

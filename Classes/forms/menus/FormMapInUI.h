@@ -43,6 +43,7 @@ private:
     void refund();
     void start();
     void playNormalMode();
+    void handOverTo(const char* form);
 
     BattleMode mode;
     int level;
@@ -50,7 +51,8 @@ private:
     int lastTouchedProp = 0;
     int remindedPlane = 0;
     bool powerTooLow = false;
-    bool refunded = false;
+    /// What was loaded has gone back, or into the battle.
+    bool settled = false;
     /// Left and right; null while the slot is locked.
     std::array<cc::AniPlayer*, 2> wingmanPictures{};
 };
