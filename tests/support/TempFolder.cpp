@@ -21,6 +21,8 @@ TempFolder::~TempFolder() {
 
 void writeFile(const std::filesystem::path& file, const std::string& bytes) {
     std::filesystem::create_directories(file.parent_path());
+    // Some file systems flush a file that is overwritten in place, and tests write one thousands of times.
+    std::filesystem::remove(file);
     if (!(std::ofstream(file, std::ios::binary) << bytes))
         throw std::runtime_error("Can't write " + file.string());
 }

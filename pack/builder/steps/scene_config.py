@@ -1,4 +1,4 @@
-"""Scene/scene.config, the index of animation classes, scenes and additive images; and the unused Scene/flyer.bin.
+"""Scene/scene.config, the index of animation classes, scenes and additive images.
 
 Whoever writes Scene/<name>.sc declares <name> in `pack.names("scene")`.
 """
@@ -17,4 +17,3 @@ def finish(pack):
     for name in out.counted(pack.names("additive image").values):
         out.string(name).bool(True)
     pack.write("Scene/scene.config", out)
-    pack.write("Scene/flyer.bin", Writer().i16(0, 0))

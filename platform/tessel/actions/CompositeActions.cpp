@@ -149,6 +149,7 @@ public:
     void update(float progress) override {
         const double passes = static_cast<double>(progress) * times;
         const double slack = inner->getDuration() > 0 ? tolerance() / inner->getDuration() : 0;
+        pass = static_cast<int>(std::max<double>(pass, std::min<double>(passes, times) - MOST_PASSES_AT_ONCE));
         while (pass + 1 < times && passes + slack >= pass + 1) {
             ++pass;
             inner->update(1);
@@ -159,6 +160,9 @@ public:
     }
 
 private:
+    /// Passes beyond these are skipped, so that a huge count of an action without length cannot stall a frame.
+    static constexpr int MOST_PASSES_AT_ONCE = 10'000;
+
     int times;
     int pass = 0;
 };

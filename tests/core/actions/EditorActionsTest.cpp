@@ -220,7 +220,9 @@ TEST_F(EditorAction, CallsActOnTheirNode) {
     EXPECT_NE(dynamic_cast<cc::AniPlayer*>(run(60, 25, node)->getChildren().at(0)), nullptr);
     scene.runFrames(8);
     EXPECT_EQ(node->getChildrenCount(), 0u) << "the animation goes when it has played";
-    EXPECT_NE(dynamic_cast<cc::ParticleGroup*>(run(61, 1, node)->getChildren().at(0)), nullptr);
+    const auto& group = dynamic_cast<cc::ParticleGroup&>(*run(61, 1, node)->getChildren().at(0));
+    EXPECT_TRUE(group.isRunning());
+    EXPECT_EQ(group.getPosition(), tessel::Vec2(0, 0));
     EXPECT_EQ(run(53, 1, node)->getParent(), nullptr);
 }
 

@@ -4,11 +4,14 @@
 #include "qorCore/component/particles/ParticleSystemQuadExtend.h"
 #include "tessel/base/Random.h"
 #include "tests/support/AllocationCounter.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/Pixels.h"
 #include "tests/support/TestEngine.h"
 
 #include <gmock/gmock.h>
+
+#include <climits>
 
 namespace {
 
@@ -21,6 +24,12 @@ constexpr int PROBE_EVENT = 7;
 
 cc::ExtendParticleDataManager& manager() {
     return cc::ExtendParticleDataManager::getInstance();
+}
+
+/// The manager keeps the first record and callback of each name for good, so only a new one takes others.
+void renewManager() {
+    std::destroy_at(&manager());
+    std::construct_at(&manager());
 }
 
 ParticleSystemQuadExtend& emitterOf(cc::ParticleGroup* group, const std::string& name = "e0") {
@@ -41,6 +50,7 @@ protected:
     explicit ExtendedParticles(support::Drawing drawing = support::Drawing::None)
         : engine({.drawing = drawing, .dataFolder = FRESHJET_FIXTURE_PACK_DIR}) {
         tessel::Random::seedRun(1);
+        renewManager();
         manager().initWithFile(FILE_NAME);
         manager().registGlobleParticleEventCallBack(
             PROBE_EVENT, [this](int, auto& name, int value, float amount, auto& text, auto*, auto*, float, float) {
@@ -214,6 +224,14 @@ TEST_F(ExtendedParticles, APathRepeatsFromItsStartAndAResetRunsItAgain) {
     EXPECT_THAT(group->getPosition(), IsAbout(110, 100));
 }
 
+TEST_F(ExtendedParticles, AHugeCountOfPassesWithoutLengthDoesNotStallTheFrame) {
+    manager().addPathData({.name = "endless", .repeatCount = INT_MAX, .points = {{.target = {.value = {1, 0, 0}}}}});
+    tessel::Node* node = engine.add(tessel::Node::create());
+    manager().runPathToNode("endless", node);
+    engine.runFrames(2);
+    EXPECT_EQ(node->getPositionX(), 10'000);
+}
+
 TEST_F(ExtendedParticles, ASteadyFrameAllocatesNothing) {
     auto& emitter = emitterOf(show("attack1"));
     engine.runSeconds(2);
@@ -258,26 +276,101 @@ TEST(ParticlePath, ItsTextFormTakesOnlyWholePoints) {
     EXPECT_TRUE(path.points[1].events.empty());
 }
 
-TEST(ExtendedParticleFile, AnOldVersionLacksTheLaterFields) {
+/// Group "g" with one emitter "g\l\e" and a record of every other kind, each as far as that version knows it.
+std::string fileOfVersion(int version) {
+    support::FileBytes out;
+    support::FileBytes unknown;
+    const auto from = [&](int first) -> support::FileBytes& { return version >= first ? out : unknown; };
+    const auto tenths = [](auto... values) {
+        support::FileBytes bytes;
+        (bytes.i8(1).i32(values), ...);
+        return bytes;
+    };
+    const auto zeros = [](int count) { return std::string(5 * count, '\0'); };
+    const auto node = [&](const auto&... names) {
+        out.i32(1).text(names...).raw(tenths(15, 20)).i32(3);
+        from(103).text("");
+    };
+
+    out.i16(version);
+    from(105).text("header");
+    from(106).i32(1).text("atlas", "").i32(1).text("frame").i32(1).i16(-16, 32, 8, 4);
+    node("g", "remark");
+    node("l", "remark");
+    node("e");
+    out.i32(0).i32(1).text("e", R"(g\l\e)", "path", "");
+    from(106).text("atlas");
+    out.text("");
+    from(101).text("zone");
+    out.i8(0, 1, 0, 0).i32(4).raw(tenths(10)).i32(1).i8(2, 0, 0, 0).i16(1, 1).i8(1);
+    from(101).i8(2);
+    from(105).i8(0, 0, 0, 0, 0, 0, 1);
+    from(102).text("cells").i32(1, 9).raw(tenths(0)).text("").i32(0).raw(tenths(0)).text("").i32(0);
+    out.i16(2);
+    for (int type : {cc::ExtendParticleData::EmissionCount, cc::ExtendParticleData::Life})
+        out.i16(type).raw(zeros(2)).i32(2).raw(tenths(0, 40, 1000, 20));
+    from(101).i16(1).text("zone").i16(0, 0).i32(1).i8(32, 0, 16, 0);
+    from(102).i16(1).text("grid", "").i32(4, 2).i16(1).text("cells", "grid").i8(0, 1).i32(1).i16(5, 2);
+    from(103).i16(1).text("path").raw(zeros(6)).i8(0).i32(2).i8(0);
+    from(104).i8(1);
+    from(103).i32(1).i8(0).raw(tenths(5, 0)).i8(0).raw(zeros(18));
+    for (int axes : {3, 3, 2})
+        from(103).i8(1, 1, 0).raw(zeros(2 * axes));
+    from(103).i16(1).i32(9).text("").i8(5, 0, 0, 0).raw(tenths(0)).text("");
+    return out;
+}
+
+void readAlone(const support::TestEngine& engine, const std::string& bytes) {
+    renewManager();
+    engine.writeFile("alone.bin", bytes);
+    manager().initWithFile("alone.bin");
+}
+
+TEST(ExtendedParticleFile, EachVersionHasItsOwnFieldsAndTheDefaultsOfLaterOnes) {
     const support::TestEngine engine;
-    const std::string place = "\1\0\0\0\x0F"
-                              "\0\0\0\0\2"
-                              "\0\0\0\3"s;
-    engine.writeFile("old.bin", "\0\x64"
-                                "\0\0\0\1"
-                                "\0\1g\0\0"s +
-                                    place +
-                                    "\0\0\0\0"
-                                    "\0\0\0\0"s);
-    manager().initWithFile("old.bin");
-    const cc::ParticleGroup* group = manager().createParticleGroupByName("g");
-    ASSERT_NE(group, nullptr);
-    EXPECT_THAT(group->getPosition(), IsAbout(1.5f, 2));
-    EXPECT_EQ(group->getLocalZOrder(), 3);
+    for (int version = 100; version <= 106; ++version) {
+        SCOPED_TRACE(version);
+        readAlone(engine, fileOfVersion(version));
+        const cc::ParticleGroup* group = manager().createParticleGroupByName("g");
+        ASSERT_NE(group, nullptr);
+        EXPECT_THAT(group->getPosition(), IsAbout(1.5f, 2));
+        EXPECT_EQ(group->getLocalZOrder(), 3);
+        const auto record = manager().getParticleDataByNamePath(R"(g\l\e)");
+        EXPECT_EQ(record->timeLines.at(1).points.at(1).value, 2);
+        const cc::PathData& path = manager().getPathData("path");
+        const std::array found{record->colorMode == 2,    record->emitterEvents.size() == 1,
+                               path.points.size() == 1,   path.rebuildEachPass,
+                               record->childInheritColor, record->packedName == "atlas"};
+        for (int since = 101; bool isThere : found)
+            EXPECT_EQ(isThere, version >= since++);
+    }
+    EXPECT_EQ(manager().getPackedData("atlas")->frames.at("frame").at(0), (tessel::Rect{-16, 32, 8, 4}));
+    EXPECT_EQ(manager().getRandomCustomParticleCreateZoneData("zone")->points.at(0), 16u << 16 | 32);
+    EXPECT_EQ(manager().getPathData("path").points.at(0).events.at(0).value, 5);
+}
+
+TEST(ExtendedParticleFile, AHugeOrNegativeNumberAnywhereDoesNoHarm) {
+    support::TestEngine engine;
+    const support::LogLines quiet;
+    const std::string whole = fileOfVersion(106);
+    for (const std::string wild : {"\x7F\xFF\xFF\xFF", "\x7F", "\xFF\xFF"}) {
+        for (std::size_t place = 0; place < whole.size(); ++place) {
+            readAlone(engine, std::string(whole).replace(place, wild.size(), wild));
+            if (cc::ParticleGroup* group = manager().createParticleGroupByName("g")) {
+                engine.add(group);
+                engine.runFrames(2);
+                group->removeFromParent();
+                engine.runFrames();
+            }
+        }
+    }
+    readAlone(engine, whole);
+    EXPECT_TRUE(manager().isParticleGroupExist("g"));
 }
 
 TEST(ExtendedParticleFile, ACutOrBoastingFileAddsNothing) {
     const support::TestEngine engine;
+    renewManager();
     const std::string whole = support::readFile(FRESHJET_FIXTURE_PACK_DIR "/"s + FILE_NAME);
     std::vector<std::string> files{"\0\x6A\0\0\x7F\xFF\xFF\xFF"s + whole};
     for (std::size_t size = 0; size < whole.size(); size += whole.size() / 40)

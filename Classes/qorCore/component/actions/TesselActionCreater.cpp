@@ -170,8 +170,9 @@ void playAnimationOnce(Node* node, const std::string& file, int action) {
 }
 
 void addParticleGroup(Node* node, const std::string& name) {
-    ParticleGroup* group = ExtendParticleDataManager::getInstance().createParticleGroupByName(name, {0, 0});
+    ParticleGroup* group = ExtendParticleDataManager::getInstance().createParticleGroupByName(name);
     if (node && group) {
+        group->setPosition(0, 0);
         node->addChild(group);
     }
 }

@@ -25,6 +25,12 @@ int tileAt(float distance, float tileLength, float margin, int count) {
     return tile >= 0 ? static_cast<int>(std::min(tile, static_cast<float>(count))) : -1;
 }
 
+/// Half a texel in from each edge. Smooth filtering would else blend in what lies beside the tile in its image, and
+/// show a seam whenever the layer stands between two pixels.
+tessel::Rect betweenOuterTexels(const tessel::Rect& rect) {
+    return {rect.origin + 0.5f, tessel::Size(rect.size.toVec2() - 1.0f)};
+}
+
 } // namespace
 
 GroundTiles::GroundTiles(const MapData& map, const MulitLayerData& layer)
@@ -34,7 +40,7 @@ GroundTiles::GroundTiles(const MapData& map, const MulitLayerData& layer)
             Tile& tile = tiles.emplace_back();
             const MapData::ModuleData* piece = map.findTileModule(layer, x, y);
             if (tessel::Texture* texture = piece ? map.findTexture(map.itemSheets, piece->texture) : nullptr) {
-                tile = {piece->texture, texture->toTextureArea(piece->rect)};
+                tile = {piece->texture, texture->toTextureArea(betweenOuterTexels(piece->rect))};
                 textures[piece->texture] = texture;
                 filled = {glm::min(filled.first, {x, y}), glm::max(filled.last, {x, y})};
             }

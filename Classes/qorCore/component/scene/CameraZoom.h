@@ -8,7 +8,7 @@ public:
     enum class State { In = 0, Hold = 1, Out = 2, Idle = 3 };
 
     void start(float from, float to, int inFrames, int holdFrames, int outFrames);
-    /// Runs one leg. `In` and `Hold` then rest at `to` until a leg `Out` is asked for.
+    /// Runs one leg. `In` then rests at `to`, and `Hold` where it is, until a leg `Out` is asked for.
     void startLeg(State leg, float from, float to, int frames);
 
     /// The scale after one more frame, given the present one.
