@@ -1,6 +1,7 @@
 #include "desktop/DesktopGame.h"
 
 #include "app/AppDelegate.h"
+#include "desktop/SaveLock.h"
 #include "desktop/Settings.h"
 #include "desktop/StartError.h"
 #include "server/StandInServer.h"
@@ -42,16 +43,6 @@ Settings readSettings(const Options& options) {
     return fs::exists(usual, error) ? Settings::read(usual) : Settings{};
 }
 
-void useSaveFolder(const fs::path& folder) {
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error)
-        throw StartError{"Cannot make the save folder " + folder.string() + ": " + error.message() + "."};
-    tessel::FileSystem::setWritablePath(folder);
-    if (!tessel::KeyValueStore::instance().open(folder / tessel::KeyValueStore::FILE_NAME))
-        throw StartError{"The game will not start without its save; --save-dir chooses another folder."};
-}
-
 } // namespace
 
 DesktopGame::DesktopGame(const Options& options) {
@@ -62,6 +53,17 @@ DesktopGame::DesktopGame(const Options& options) {
     GameSettings::current() = settings.game;
     host = std::make_shared<DesktopHost>(std::move(settings.host));
     Host::install(host);
+}
+
+void DesktopGame::useSaveFolder(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error)
+        throw StartError{"Cannot make the save folder " + folder.string() + ": " + error.message() + "."};
+    saveLock = std::make_unique<SaveLock>(folder);
+    tessel::FileSystem::setWritablePath(folder);
+    if (!tessel::KeyValueStore::instance().open(folder / tessel::KeyValueStore::FILE_NAME))
+        throw StartError{"The game will not start without its save; --save-dir chooses another folder."};
 }
 
 void DesktopGame::serveMissingAddresses(Settings& settings, const fs::path& saveFolder) {

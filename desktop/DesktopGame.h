@@ -11,6 +11,7 @@ class StandInServer;
 
 namespace desktop {
 
+class SaveLock;
 struct Settings;
 
 /// Gives the game its surroundings for as long as it lives: the data pack, the save, the settings, the host
@@ -29,8 +30,10 @@ public:
     server::StandInServer* getServer() const { return standIn.get(); }
 
 private:
+    void useSaveFolder(const std::filesystem::path& folder);
     void serveMissingAddresses(Settings& settings, const std::filesystem::path& saveFolder);
 
+    std::unique_ptr<SaveLock> saveLock;
     std::unique_ptr<server::StandInServer> standIn;
     std::shared_ptr<DesktopHost> host;
 };

@@ -61,9 +61,30 @@ protected:
         return [this](bool ok, const std::string& text, const auto&...) { heard.push_back((ok ? "+" : "-") + text); };
     }
 
+    auto noteOutcome() {
+        return [this](bool ok, const auto&...) { outcomes.push_back(ok); };
+    }
+
+    // Each of these makes four requests, one for each way of reading a reply.
+    void askRankServer() {
+        const auto listed = [this](const auto& list, const auto&...) { outcomes.push_back(!list.empty()); };
+        ranks.login("", "", noteOutcome());
+        ranks.postRankScore(BOARD, 1, noteOutcome());
+        ranks.pullRankUserData(BOARD, 1, 1, 1, listed);
+        ranks.pullUserData("k", {"8"}, listed);
+    }
+
+    void askServices(cc::ServerFunction& service) {
+        service.registerUserInfo(noteOutcome());
+        service.sumbitCDkey("x", noteOutcome());
+        service.pullEmailData(noteOutcome());
+        service.cacheImage(server.address(), noteOutcome());
+    }
+
     support::ScriptedServer server;
     qor::BackendFuntion& ranks = qor::BackendFuntion::getInstance();
     Texts heard;
+    std::vector<bool> outcomes;
 };
 
 TEST_F(OnlineClients, RankRequestsAreSignedAndEncoded) {
@@ -115,22 +136,48 @@ TEST_F(OnlineClients, EveryHostileReplyIsReportedAsOneFailure) {
                                                 {std::string(9 << 20, ' '), 200}};
     for (const auto& [body, code] : replies) {
         server.replyWith(body, code);
-        std::vector<bool> outcomes;
-        const auto done = [&](bool ok, const auto&...) { outcomes.push_back(ok); };
-        const auto listed = [&](const auto& list, const auto&...) { outcomes.push_back(!list.empty()); };
-        ranks.login("", "", done);
-        ranks.postRankScore(BOARD, 1, done);
-        ranks.pullRankUserData(BOARD, 1, 1, 1, listed);
-        ranks.pullUserData("k", {"8"}, listed);
+        askRankServer();
         settle();
-        service->registerUserInfo(done);
-        service->sumbitCDkey("x", done);
-        service->pullEmailData(done);
-        service->cacheImage(server.address(), done);
+        askServices(*service);
         settle();
-        EXPECT_EQ(outcomes, std::vector(8, false)) << body.substr(0, 60);
+        EXPECT_EQ(std::exchange(outcomes, {}), std::vector(8, false)) << body.substr(0, 60);
     }
     EXPECT_EQ(service->countryCode, "WW");
+}
+
+TEST_F(OnlineClients, AStalledServerHoldsUpNoFrameAndFailsInTheEnd) {
+    const auto service = makeServiceClient();
+    auto& http = tessel::HttpClient::instance();
+    server.stall();
+    askRankServer();
+    askServices(*service);
+    engine.runFrames(100);
+    EXPECT_EQ(http.pendingCount(), 8u);
+    http.shutDown();
+    EXPECT_THAT(outcomes, IsEmpty());
+
+    http.setTransferTimeout(20ms);
+    askRankServer();
+    askServices(*service);
+    settle();
+    EXPECT_EQ(outcomes, std::vector(8, false));
+}
+
+TEST_F(OnlineClients, AReloadWithoutAServerFailsAndTheNextTriesAgain) {
+    auto& races = qor::FakePvpManager::getInstance();
+    GameSettings::current().rankUrl = "http://127.0.0.1:1";
+    races.init("42", "dev", 2350, 0, 0, "");
+    settle();
+    races.reloadUserData(noteOutcome());
+    settle();
+    EXPECT_EQ(races.getState(), qor::FakePvpManager::State::Failed);
+
+    GameSettings::current().rankUrl = server.address();
+    server.replyWith(R"({"status":-1,"msg":"banned"})");
+    races.reloadUserData(noteOutcome());
+    settle();
+    EXPECT_EQ(races.getState(), qor::FakePvpManager::State::Refused);
+    EXPECT_THAT(outcomes, ElementsAre(false, false));
 }
 
 TEST_F(OnlineClients, ThePvpChainDownloadsRecordsAndClearsAwayEmptyEntries) {

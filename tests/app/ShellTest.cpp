@@ -1,8 +1,11 @@
+#include "app/RuntimeConfigManager.h"
 #include "app/ads/ADs.h"
+#include "app/ads/videoADManager.h"
 #include "app/host/QorSDK.h"
 #include "data/GameData.h"
 #include "desktop/Settings.h"
 #include "desktop/StartError.h"
+#include "forms/menus/FormGameL.h"
 #include "qorCore/component/ui/UIManager.h"
 #include "tessel/base/Clock.h"
 #include "tessel/loop/Application.h"
@@ -36,6 +39,59 @@ TEST(Boot, FitsTheDesignToAWideScreen) {
     drive::Driver driver{{.game = {.frameSize = {1280, 1708}}}};
     driver.frames(1);
     EXPECT_EQ(tessel::Director::instance().getWinSize(), tessel::Size(640, 854));
+}
+
+TEST(Boot, StartsAnUnversionedPvpSaveOver) {
+    drive::Driver{}.run("set pvpversion 0\nset pvpwincount 3\nset pvptotalcount 4\nset pvpstar 5\n"
+                        "set getrankreward 0000110\nset getreceivereward 0000010\nwait logo\n"
+                        "expect key pvpversion 1\nexpect key pvpwincount 0\nexpect key pvptotalcount 0\n"
+                        "expect key pvpRank 2\nexpect key getrankreward 0000000\nexpect key getreceivereward 0000000");
+}
+
+TEST(Scenes, TheLoadingSceneRunsItsContinuationOnceAfterItsDelay) {
+    drive::Driver driver;
+    driver.run("set showteach 1\nwait cover");
+    int calls = 0;
+    qor::RuntimeConfigManager::enterToNextScene([&calls] { ++calls; });
+    driver.frames(47);
+    EXPECT_EQ(calls, 0);
+    driver.frames(4);
+    EXPECT_EQ(calls, 1);
+    driver.run("frames 100\nexpect form loading");
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(Scenes, ComingBackPausesOnlyASettledBattleThatIsNoRace) {
+    drive::Driver driver;
+    auto& ui = cc::UIManager::getInstance();
+    const auto popUpsOnReturn = [&] {
+        driver.run("background\nframes 100\nforeground");
+        return ui.getPopUpForms().size();
+    };
+    driver.run("set showteach 1\nwait cover\nframes 61");
+    EXPECT_EQ(popUpsOnReturn(), 0u) << "no battle";
+
+    qor::RuntimeConfigManager::enterToNextScene(qor::GameState::GAME);
+    const auto age = [&ui] {
+        const auto* display = ui.getFormByName<qor::FormGameL*>("battle_ui");
+        return display ? display->getFrameCount() : 0;
+    };
+    for (int frame = 0; frame < drive::Driver::WAIT_FRAMES && age() < 60; ++frame)
+        driver.frames(1);
+    EXPECT_EQ(popUpsOnReturn(), 0u) << "too young";
+    ASSERT_EQ(age(), 60) << "nothing runs in the background";
+
+    driver.frames(1);
+    auto& mode = GameData::getInstance().gameMode;
+    mode = BattleMode::Pvp;
+    EXPECT_EQ(popUpsOnReturn(), 0u) << "a race";
+    mode = BattleMode::Normal;
+    EXPECT_EQ(popUpsOnReturn(), 1u);
+    EXPECT_EQ(popUpsOnReturn(), 1u) << "paused already";
+
+    driver.run("wait pause\nback\nwait battle_ui");
+    mode = BattleMode::Pvp;
+    driver.run("back\nexpect form pause");
 }
 
 /// At the cover, with the host's results taken away from the forms.
@@ -91,6 +147,18 @@ TEST_F(Ads, OnlyAWatchedVideoFiresItsRefresh) {
     }
 }
 
+TEST_F(Ads, TheNetworkIsReportedAtOnceAndEverySecondUntilClosed) {
+    cc::UIBase* form = cc::UIManager::getInstance().getCurrentForm();
+    auto& videos = videoADManager::getInstance();
+    std::vector<std::pair<bool, int>> reports;
+    videos.networkConnectedTimer("net", form,
+                                 [&](bool connected, int state) { reports.emplace_back(connected, state); });
+    driver.run("host isNetworkConnected false\nframes 130");
+    videos.closeUpdate("net", form);
+    driver.frames(130);
+    EXPECT_THAT(reports, ElementsAre(Pair(true, 2), Pair(false, 1), Pair(false, 1)));
+}
+
 TEST_F(Ads, TheDesktopStoreReportsOnlyLastingGoodsAgain) {
     for (const int product : {1, 23, 15})
         ads.PlayerPay(product);
@@ -135,6 +203,7 @@ TEST(Driver, AFailureNamesItsLineTheFormsAndTheReason) {
           {"expect coins >0", "it is \"0\""},
           {"tap cover nothing", "does not exist"},
           {"open buyR\nwait buyR\ntap cover bt2", "is covered"},
+          {"wait shop -1", "after 0 frames"},
           {"wait shop 2", "after 2 frames"}})
         EXPECT_THAT([&] { driver.run(script); }, ThrowsMessage<drive::Failure>(HasSubstr(reason)));
 }

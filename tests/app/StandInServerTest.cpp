@@ -114,6 +114,29 @@ TEST_F(StandInServer, SurvivesJunkAndHugeBodies) {
     EXPECT_EQ(post("/api/Dot//OnEventVer", ""), "503");
 }
 
+TEST_F(StandInServer, AnswersOthersWhileAClientDawdles) {
+    std::string meanwhile;
+    const std::string body = "app_id=1&uuid=slow";
+    const auto sendInTwoGoes = [&](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+        if (offset > 0)
+            meanwhile = post("/User/myid", "app_id=1&uuid=quick");
+        return sink.write(body.data() + offset, offset == 0 ? 1 : body.size() - 1);
+    };
+    const auto reply =
+        httplib::Client{server->getAddress()}.Post("/User/myid", body.size(), sendInTwoGoes, "text/plain");
+    EXPECT_THAT(meanwhile, HasSubstr(R"("data":"1")"));
+    ASSERT_TRUE(reply);
+    EXPECT_THAT(reply->body, HasSubstr(R"("data":"2")"));
+}
+
+TEST_F(StandInServer, ARestoreNeverTakesVipAwayNorKeepsAJunkCoin) {
+    for (const char* cloudText : {R"({"UD_vip":true})", R"({"UD_vip":false,"UD_cirCoinC":"12e9"})"}) {
+        qor::DataServerManager::syncCloudToLocal(qor::DataServerManager::parseUserDefaultInfo(cloudText));
+        EXPECT_TRUE(data.foreverVip) << cloudText;
+        EXPECT_EQ(wingmen.wingmanCoin, "0") << cloudText;
+    }
+}
+
 TEST_F(StandInServer, TheCloudSaveCarriesProgressIntoANewSaveFolder) {
     data.setTopLevel(40);
     economy.plusCoin(1234);

@@ -15,6 +15,7 @@
 #include "tessel/window/OffscreenDisplay.h"
 #include "tests/drive/Autopilot.h"
 #include "tests/drive/Screen.h"
+#include "tests/support/TempFolder.h"
 
 #include <climits>
 #include <cstdio>
@@ -40,13 +41,6 @@ void setClock(const std::string& text) {
     if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d", &year, &month, &day, &hour, &minute, &second) != 6)
         throw Failure{"--clock: expected a time such as 2026-03-02T12:00:00"};
     tessel::Clock::setLocal(year, month, day, hour, minute, second);
-}
-
-std::filesystem::path makeTemporaryFolder() {
-    std::string name = std::filesystem::temp_directory_path() / "freshjet-drive-XXXXXX";
-    if (!mkdtemp(name.data()))
-        throw Failure{"cannot make a temporary save folder"};
-    return name;
 }
 
 /// Begins a touch, and tells whether nothing in front of the control swallowed it.
@@ -78,17 +72,14 @@ Driver::Driver(DriverOptions options) : seed(options.seed) {
     else if (!(display = tessel::OffscreenDisplay::open(options.game.frameSize)))
         throw Failure{"there is no GL to draw with"};
     director().getRenderer().setDrawingEnabled(false);
-    if (options.game.saveFolder.empty())
-        options.game.saveFolder = temporarySaves = makeTemporaryFolder();
+    if (options.game.saveFolder.empty()) {
+        temporarySaves = std::make_unique<support::TempFolder>();
+        options.game.saveFolder = temporarySaves->path();
+    }
     game = std::make_unique<desktop::DesktopGame>(options.game);
 }
 
-Driver::~Driver() {
-    game.reset();
-    std::error_code error;
-    if (!temporarySaves.empty())
-        std::filesystem::remove_all(temporarySaves, error);
-}
+Driver::~Driver() = default;
 
 void Driver::launch() {
     if (!application) {
@@ -108,7 +99,7 @@ void Driver::frames(int count) {
 
 void Driver::wait(const std::string& form, int mostFrames) {
     for (int frame = 0; topForm() != form || !isAtRest(); ++frame) {
-        if (frame == mostFrames)
+        if (frame >= mostFrames)
             throw Failure{"\"" + form + "\" is not on top and at rest after " + std::to_string(frame) + " frames"};
         frames(1);
     }
@@ -118,7 +109,7 @@ void Driver::fly(const std::string& form, int mostFrames) {
     Autopilot pilot;
     launch();
     for (int frame = 0; topForm() != form; ++frame) {
-        if (frame == mostFrames)
+        if (frame >= mostFrames)
             throw Failure{"\"" + form + "\" is not on top after " + std::to_string(frame) + " frames of flight"};
         pilot.step();
         frames(1);

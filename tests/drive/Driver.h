@@ -7,6 +7,9 @@
 #include <stdexcept>
 #include <string>
 
+namespace support {
+class TempFolder;
+}
 namespace tessel {
 class Application;
 class OffscreenDisplay;
@@ -65,8 +68,8 @@ private:
     std::string query(Command& command) const;
 
     unsigned seed;
-    /// Removed at the end; empty when the caller chose the save folder.
-    std::filesystem::path temporarySaves;
+    /// Null when the caller chose the save folder.
+    std::unique_ptr<support::TempFolder> temporarySaves;
     std::unique_ptr<tessel::OffscreenDisplay> display;
     std::unique_ptr<desktop::DesktopGame> game;
     tessel::Application* application = nullptr;

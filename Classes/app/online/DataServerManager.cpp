@@ -144,7 +144,7 @@ void DataServerManager::syncCloudToLocal(const StorageDataKit& restored) {
         data.setPropCount(kind, restored.props[kind]);
     restorePlanes(restored);
     restoreWingmen(restored);
-    hangar.wingmanCoin = restored.hangarCoins;
+    hangar.wingmanCoin = bign{restored.hangarCoins}.toStr();
     hangar.save(GameDataSaveType::WingmanCoin);
     hangar.save(GameDataSaveType::BestAir);
     if (restored.vip)

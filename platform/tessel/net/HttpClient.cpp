@@ -11,7 +11,6 @@ namespace tessel {
 
 namespace {
 
-constexpr long LONGEST_TRANSFER_SECONDS = 60;
 constexpr long MOST_REDIRECTS = 5;
 constexpr int POLL_MILLISECONDS = 1000;
 constexpr const char* PROTOCOLS = "http,https";
@@ -21,6 +20,7 @@ struct Transfer {
     HttpRequest request;
     HttpClient::Handler handler;
     long connectTimeout = 0;
+    std::chrono::milliseconds timeout{};
     HttpResponse response;
     bool finished = false;
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers{nullptr, curl_slist_free_all};
@@ -54,7 +54,7 @@ void Transfer::prepare() {
     // A proxy from the environment could not reach this machine's loopback.
     set(CURLOPT_NOPROXY, "127.0.0.1,localhost");
     set(CURLOPT_CONNECTTIMEOUT, connectTimeout);
-    set(CURLOPT_TIMEOUT, connectTimeout + LONGEST_TRANSFER_SECONDS);
+    set(CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
     set(CURLOPT_HTTPHEADER, headers.get());
     set(CURLOPT_WRITEFUNCTION, &receive);
     set(CURLOPT_WRITEDATA, &response.body);
@@ -181,7 +181,7 @@ void HttpClient::send(HttpRequest request, Handler handler) {
         worker = std::make_unique<Worker>();
     }
     HttpResponse response{.tag = request.tag};
-    worker->add({std::move(request), std::move(handler), connectTimeout, std::move(response)});
+    worker->add({std::move(request), std::move(handler), connectTimeout, transferTimeout, std::move(response)});
 }
 
 void HttpClient::deliverReplies() {

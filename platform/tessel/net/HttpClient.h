@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -47,6 +48,8 @@ public:
     /// Applies to the requests sent from now on.
     void setConnectTimeout(int seconds) { connectTimeout = seconds; }
     int getConnectTimeout() const { return connectTimeout; }
+    /// A request that has not ended by then fails, however much of its reply has come.
+    void setTransferTimeout(std::chrono::milliseconds limit) { transferTimeout = limit; }
 
     /// Runs the handlers of finished requests, oldest first. The frame loop calls it once a frame.
     void deliverReplies();
@@ -64,6 +67,7 @@ private:
     class Worker;
     std::unique_ptr<Worker> worker;
     int connectTimeout = 30;
+    std::chrono::milliseconds transferTimeout = std::chrono::minutes{1};
 };
 
 } // namespace tessel

@@ -1,12 +1,7 @@
 #!/bin/bash
 # Drives a real window on a virtual display with the mouse and the keyboard. Usage: window-test.sh PROBE
-set -euo pipefail
-
+source "$(dirname "$0")/../../support/virtual-display.sh"
 probe=$1
-unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
-export SDL_AUDIODRIVER=dummy
-folder=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$folder"' EXIT
 
 # Waits for the next line of the stream on descriptor 3 that is exactly $1.
 expect() {
@@ -15,17 +10,14 @@ expect() {
         echo "$line"
         [[ $line == "$1" ]] && return
     done
-    echo "FAILED: no line '$1'"
-    exit 1
+    fail "no line '$1'"
 }
 
 exec 3< <(XDG_RUNTIME_DIR=$folder "$probe")
 expect "There is no display to open a window on."
 
-mkfifo "$folder/display" "$folder/events"
-Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$folder/display" 2>/dev/null &
-read -r number <"$folder/display"
-export DISPLAY=:$number
+start_display
+mkfifo "$folder/events"
 
 "$probe" >"$folder/events" &
 game=$!

@@ -4,6 +4,7 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -18,6 +19,7 @@ struct ScriptedServer::State {
     };
 
     void answer(const httplib::Request& request, httplib::Response& response) {
+        stalled.wait(true);
         const std::lock_guard lock{mutex};
         requests.push_back(request.target + ' ' + request.body);
         for (const Rule& rule : rules) {
@@ -29,6 +31,7 @@ struct ScriptedServer::State {
     }
 
     httplib::Server http;
+    std::atomic<bool> stalled = false;
     std::mutex mutex;
     std::vector<Rule> rules;
     std::vector<std::string> requests;
@@ -48,7 +51,13 @@ ScriptedServer::ScriptedServer() : state(std::make_unique<State>()) {
 
 ScriptedServer::~ScriptedServer() {
     tessel::HttpClient::instance().shutDown();
+    state->stalled = false;
+    state->stalled.notify_all();
     state->http.stop();
+}
+
+void ScriptedServer::stall() {
+    state->stalled = true;
 }
 
 void ScriptedServer::replyWith(std::string body, int code, std::string pathPart) {

@@ -16,6 +16,8 @@ public:
     const std::string& address() const { return base; }
     /// For every request from now on whose path holds `pathPart`; the latest rule that fits counts.
     void replyWith(std::string body, int code = 200, std::string pathPart = "");
+    /// From now on it takes requests and answers none.
+    void stall();
     /// Waits for the requests under way, and gives all since the last call, each as "path?query body".
     std::vector<std::string> takeRequests();
 

@@ -1,0 +1,70 @@
+#!/bin/bash
+# Runs the real program as a user does. Usage: program-test.sh options|window GAME DRIVER
+source "$(dirname "$0")/../support/virtual-display.sh"
+game=$2 driver=$3
+export XDG_DATA_HOME=$folder/home XDG_RUNTIME_DIR=$folder LC_ALL=C
+cd "$folder"
+
+# refuses REASON COMMAND...: the command ends by itself with an error status, and one line that holds the reason.
+refuses() {
+    local reason=$1 output status=0
+    shift
+    output=$(timeout 60 "$@" 2>&1) || status=$?
+    ((status > 0 && status < 124)) || fail "status $status from: $*"
+    [[ $output == *"$reason"* && $output != *$'\n'* ]] || fail "expected one line with '$reason', not: $output"
+}
+
+options() {
+    local help option size
+    help=$("$game" --help)
+    for option in "--data DIR" "--save-dir DIR" "--settings FILE" "--size WxH" --version; do
+        [[ $help == *"$option"* ]] || fail "the help lacks $option"
+    done
+    [[ $("$game" --version) =~ ^FreshJet\ [0-9.]+$ ]] || fail "no version"
+
+    refuses --fullscreen "$game" --fullscreen
+    refuses --data "$game" --data
+    for size in 480 480x 480x854x2 0x0 -480x854 99999999999x854; do
+        refuses "expected WxH" "$game" --size=$size
+    done
+    refuses "nowhere is not a data pack" "$game" --data nowhere
+    refuses "is not a data pack" "$game" --data .
+    refuses "no such file" "$game" --settings none.json
+    refuses "no such file" "$game" --settings .
+    echo '{"host": {"pay": 3}}' >wrong.json
+    refuses '"pay" must be' "$game" --settings wrong.json
+    refuses "Cannot make the save folder" "$game" --save-dir wrong.json/saves
+    mkdir beside
+    echo junk >beside/settings.json
+    refuses "beside/settings.json: it is not a JSON object" "$game" --save-dir beside
+    refuses "no display" "$game"
+
+    mkdir scratch
+    refuses "is not a data pack" env TMPDIR="$folder/scratch" "$driver" --data nowhere /dev/null
+    rmdir scratch || fail "the driver left its temporary save behind"
+    refuses "cannot read none.play" "$driver" none.play
+    refuses "expected a time" "$driver" --clock noon /dev/null
+}
+
+# The back key leaves the game from the cover and from nothing before it, so its ending proves the whole boot.
+window() {
+    local saves=$XDG_DATA_HOME/freshjet window playing tries
+    "$driver" --save-dir "$saves" - <<<"set showteach 1"
+    start_display
+    "$game" --size 240x427 &
+    playing=$!
+    window=$(timeout 120 xdotool search --sync --onlyvisible --name '^FreshJet$' | tail -1)
+    [[ $(xdotool getwindowgeometry "$window") == *240x427* ]] || fail "the window has another size"
+    refuses "Another FreshJet is using the save" "$game"
+
+    xdotool windowfocus --sync "$window"
+    for ((tries = 0; tries < 1000; ++tries)); do
+        kill -0 "$playing" 2>/dev/null || break
+        xdotool key Escape sleep 0.2
+    done
+    ((tries < 1000)) || fail "the back key did not end the game"
+    wait "$playing" || fail "the game ended with status $?"
+    "$driver" --save-dir "$saves" - <<<$'expect key setlanguage en\nexpect key lastrefreshday !'
+}
+
+"$1"
