@@ -1,5 +1,5 @@
 #!/bin/bash
-# Runs the real program as a user does. Usage: program-test.sh options|window GAME DRIVER
+# Runs the real program as a user does. Usage: program-test.sh options|window|replay GAME DRIVER
 source "$(dirname "$0")/../support/virtual-display.sh"
 game=$2 driver=$3
 export XDG_DATA_HOME=$folder/home XDG_RUNTIME_DIR=$folder LC_ALL=C
@@ -65,6 +65,22 @@ window() {
     ((tries < 1000)) || fail "the back key did not end the game"
     wait "$playing" || fail "the game ended with status $?"
     "$driver" --save-dir "$saves" - <<<$'expect key setlanguage en\nexpect key lastrefreshday !'
+}
+
+# digest_after SEED COMMAND: of a new player's first seconds of battle, with the command in their middle.
+digest_after() {
+    printf '%s\n' "wait teach" "tap 240 400" "wait battle_ui" "drag 240 700 100 500 200" "$2" "monkey 20" \
+        "print digest" | "$driver" --seed "$1" -
+}
+
+replay() {
+    local first status=0
+    first=$(digest_after 1 "frames 1")
+    [[ $(digest_after 1 "shot battle.png") == "$first" ]] || fail "drawing a frame changed the run"
+    [[ $(head -c 4 battle.png) == *PNG ]] || fail "the screenshot is no picture"
+    [[ $(digest_after 2 "frames 1") != "$first" ]] || fail "another seed gave the same run"
+    "$driver" - <<<"expect form nothing" || status=$?
+    ((status == 1)) || fail "a failed script ended with status $status"
 }
 
 "$1"
