@@ -64,6 +64,7 @@ void FormBoxUI::offerLegendPack() {
     if (data.titanDebrisCount < DEBRIS_FOR_LEGEND_PACK || !data.firstShowLegendPack)
         return;
     data.setFirstShowLPack(false);
+    data.legendTimeRun = false;
     post([] {
         GameData::getInstance().setBuyLPack(true);
         openPopUp("2999bao");

@@ -12,6 +12,7 @@ namespace qor {
 
 namespace {
 
+constexpr const char* BACK_BUTTON = "bt8";
 constexpr const char* REFRESH_BUTTON = "or23";
 constexpr int REFRESHES_A_DAY = 3;
 
@@ -61,6 +62,11 @@ Goods goodsOf(int propType) {
     return cc::valueOr(cc::findAt(GOODS_OF_TYPE, propType), Goods{});
 }
 
+/// Otherwise the next level picked on the map would start the event's battle.
+void leaveEventMode() {
+    GameData::getInstance().gameMode = BattleMode::Normal;
+}
+
 const RDChirstmasData& table() {
     return RunDataManager::table<RDChirstmasData>();
 }
@@ -69,9 +75,10 @@ const RDChirstmasData& table() {
 
 FormChristmasUI::FormChristmasUI(Parameters&& parameters) : Form(std::move(parameters)) {
     onBackKey([this] {
-        GameData::getInstance().gameMode = BattleMode::Normal;
+        leaveEventMode();
         close();
     });
+    onClick(BACK_BUTTON, leaveEventMode);
     paraData();
     initUIInfo();
     refreshShop();

@@ -137,6 +137,14 @@ TEST_F(PvpForms, AFailedMatchGivesBackFeePropsAndShipOnce) {
     EXPECT_EQ(gainsOf([&] { game.run("open pvp_match\n wait match_fail 100"); }), (Holdings{{"coins", 1000}}));
 }
 
+TEST(PvpMatching, ARefusedLoginAsksToTryAgainAndGivesBackTheFee) {
+    drive::Driver game;
+    game.run("set showteach 1\n set pvpstar 1\n set pvpRank 1\n server down\n wait cover\n server up");
+    qor::FakePvpManager::getInstance().init("1", /*uuid=*/"", 0, 0, 0, "");
+    game.run("frames 10\n open pvp_match\n wait 5slate_try\n frames 400\n expect coins 1000\n"
+             "tap 5slate_try bt1\n wait cover\n expect missing 0");
+}
+
 TEST_F(PvpForms, TheLineUpCopesWithOddRecordsAndUsesUpItsOpponents) {
     pvp.plusPvpStar(1);
     game.run("server down");

@@ -20,17 +20,6 @@ using namespace qor;
 
 class RewardForms : public ShopForms {
 protected:
-    /// Both taps land before the work of the first runs.
-    Holdings gainsOfDoubleTap(const std::string& form, const std::string& name) {
-        return gainsOf([&] {
-            cc::UIBase* button = drive::findShownControl(form, name);
-            ASSERT_TRUE(button) << name;
-            button->getTouchEndCallback()(button);
-            button->getTouchEndCallback()(button);
-            game.frames(3);
-        });
-    }
-
     /// The animation that the game put into a holder.
     static cc::AnimationID pictureIn(cc::UIBase* holder) {
         const auto* player = dynamic_cast<cc::AniPlayer&>(*holder->getChildren().back()).getPlayer();
@@ -186,6 +175,12 @@ TEST_F(RewardForms, BoxesPayWhatTheyShow) {
     }
 }
 
+TEST_F(RewardForms, TheLegendPackOfTheBoxScreenGetsAWindowOfItsOwn) {
+    data().setTitanDebrisCount(25);
+    data().legendTimeRun = true;
+    game.run("open box\n wait 2999bao\n tap 2999bao or3\n wait box\n expect key keylegendptime >0");
+}
+
 TEST(BoxOdds, TheFirstPrizeTakesOneRollMoreThanItsWeight) {
     for (auto [roll, prize] : {std::pair{0, 5}, {20, 5}, {21, 6}, {40, 6}, {81, 9}, {99, 9}})
         EXPECT_EQ(BoxOdds::fiveKindsFrom(5).prizeOf(roll), prize) << roll;
@@ -221,6 +216,17 @@ std::set<int> drawStock(std::map<int, int> rates, bool firstEver) {
     const std::set<int> rows(stock.begin(), stock.end());
     EXPECT_EQ(rows.size(), stock.size());
     return rows;
+}
+
+TEST_F(RewardForms, EitherWayOutOfTheChristmasEventEndsItsMode) {
+    for (const char* wayOut : {"back", "tap sdj bt8"}) {
+        open("sdj");
+        game.run("tap sdj bt1\n wait gamein\n tap gamein bt1\n wait sdj");
+        EXPECT_EQ(data().gameMode, BattleMode::Activity);
+        game.run(wayOut);
+        game.wait("cover");
+        EXPECT_EQ(data().gameMode, BattleMode::Normal) << wayOut;
+    }
 }
 
 TEST(ChristmasStock, HoldsDifferentGoodsAndEndsWhenTheRatesLeaveNone) {

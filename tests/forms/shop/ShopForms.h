@@ -1,6 +1,8 @@
 #pragma once
 
+#include "qorCore/component/ui/UIBase.h"
 #include "tests/drive/Driver.h"
+#include "tests/drive/Screen.h"
 #include "tests/forms/shop/Holdings.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +19,16 @@ protected:
         return gainsOf([&] {
             game.tap(form, button);
             game.frames(45);
+        });
+    }
+    /// Both taps land before the work of the first runs.
+    Holdings gainsOfDoubleTap(const std::string& form, const std::string& name) {
+        return gainsOf([&] {
+            cc::UIBase* button = drive::findShownControl(form, name);
+            ASSERT_TRUE(button) << name;
+            button->getTouchEndCallback()(button);
+            button->getTouchEndCallback()(button);
+            game.frames(3);
         });
     }
     static GameData& data() { return GameData::getInstance(); }

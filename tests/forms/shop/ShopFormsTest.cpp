@@ -72,6 +72,13 @@ TEST_F(ShopForms, PropShopSellsForExactlyItsPrice) {
     }
 }
 
+TEST_F(ShopForms, PropShopNeedsNoPictureAndSellsOnceForADoubleTap) {
+    ECOManager::getInstance().plusCoin(5000);
+    data().buyItemIndex = PropKind::FIRE;
+    open("buyitem");
+    EXPECT_EQ(gainsOfDoubleTap("buyitem", "bt1"), (Holdings{{"fire", 1}, {"coins", -1000}}));
+}
+
 TEST_F(ShopForms, TrialOfferSellsOnlyPlanesThatHaveAProduct) {
     data().tryPlaneId = 5;
     open("dazhe399");
