@@ -27,6 +27,8 @@ namespace {
 
 /// Long enough for work that a touch posts, and for the refreshes that the work asks for.
 constexpr int FRAMES_AFTER_INPUT = 3;
+/// After so many random inputs a screen counts as one that cannot be left.
+constexpr int MOST_INPUTS_AWAY_FROM_MENU = 8000;
 
 tessel::Director& director() {
     return tessel::Director::instance();
@@ -189,6 +191,9 @@ void Driver::monkey(int inputs) {
         } else {
             back();
         }
+        inputsAwayFromMenu = topForm() == "cover" || topForm() == "interface" ? 0 : inputsAwayFromMenu + 1;
+        if (inputsAwayFromMenu == MOST_INPUTS_AWAY_FROM_MENU)
+            throw Failure{"the monkey finds no way back to the menu"};
     }
 }
 

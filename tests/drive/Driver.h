@@ -68,6 +68,7 @@ private:
     std::string query(Command& command) const;
 
     unsigned seed;
+    int inputsAwayFromMenu = 0;
     /// Null when the caller chose the save folder.
     std::unique_ptr<support::TempFolder> temporarySaves;
     std::unique_ptr<tessel::OffscreenDisplay> display;
