@@ -239,8 +239,8 @@ Vec2 Autopilot::chooseMove(const Body& hero, const Vec2& goal) const {
 }
 
 Vec2 Autopilot::chooseCrash(const Vec2& hero) const {
-    const auto nearest =
-        std::ranges::min_element(threats, {}, [&hero](const Body& threat) { return glm::distance(threat.centre, hero); });
+    const auto nearest = std::ranges::min_element(
+        threats, {}, [&hero](const Body& threat) { return glm::distance(threat.centre, hero); });
     return nearest == threats.end() ? Vec2{0, 0} : limited(keepInReach(nearest->centre) - hero);
 }
 

@@ -50,7 +50,8 @@ bool isOwn(const UserInfo& racer) {
 int scoreAt(const UserInfo* racer, int sample) {
     if (!racer)
         return 0;
-    return isOwn(*racer) ? cc::valueOr(cc::findAt(racer->scores, sample), racer->lastScore()) : racer->recordedScoreAt(sample);
+    return isOwn(*racer) ? cc::valueOr(cc::findAt(racer->scores, sample), racer->lastScore())
+                         : racer->recordedScoreAt(sample);
 }
 
 bool hasFinished(const UserInfo& opponent, int sample) {

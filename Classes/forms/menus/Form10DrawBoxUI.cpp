@@ -13,7 +13,10 @@ constexpr float SPARKLE_DELAY = 2.3f;
 
 Form10DrawBoxUI::Form10DrawBoxUI(Parameters&& parameters)
     : CreateSimpleT(std::move(parameters), DrawKind::Ten, FIRST_PRIZE, SPARKLE_DELAY) {
-    onClick(BUTTON, [this] { close(); fireRefresh(HangarRefresh::DRAW_SEEN); });
+    onClick(BUTTON, [this] {
+        close();
+        fireRefresh(HangarRefresh::DRAW_SEEN);
+    });
 }
 
 } // namespace qor

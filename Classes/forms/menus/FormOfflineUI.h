@@ -11,7 +11,8 @@ public:
     explicit FormOfflineUI(Parameters&& parameters);
 
 private:
-    VideoOffer video{this, MovieType::OnlineDouble, {.button = "or4", .noNetwork = "or8", .waiting = "or6", .hiddenOnPlay = "or7"}};
+    VideoOffer video{
+        this, MovieType::OnlineDouble, {.button = "or4", .noNetwork = "or8", .waiting = "or6", .hiddenOnPlay = "or7"}};
 };
 
 } // namespace qor

@@ -28,8 +28,10 @@ struct FormUFOUI::Offer {
 };
 
 const FormUFOUI::Offer& FormUFOUI::randUFOtype() {
-    static constexpr Offer KING_BOX{0, MovieType::KingBox, KING_BOX_PANEL, KING_BOX_BUTTON, "showKingBoxAD", "watchKingBoxAD"};
-    static constexpr Offer COIN_RAIN{2, MovieType::CoinRain, COIN_RAIN_PANEL, COIN_RAIN_BUTTON, "showCoinRainAD", "watchCoinRainAD"};
+    static constexpr Offer KING_BOX{
+        0, MovieType::KingBox, KING_BOX_PANEL, KING_BOX_BUTTON, "showKingBoxAD", "watchKingBoxAD"};
+    static constexpr Offer COIN_RAIN{
+        2, MovieType::CoinRain, COIN_RAIN_PANEL, COIN_RAIN_BUTTON, "showCoinRainAD", "watchCoinRainAD"};
     return Tools::canHappen(50, 100) ? KING_BOX : COIN_RAIN;
 }
 
@@ -42,7 +44,8 @@ const FormUFOUI::Offer& FormUFOUI::chooseOffer() {
 
 FormUFOUI::FormUFOUI(Parameters&& parameters)
     : Form(std::move(parameters)), offer(chooseOffer()),
-      video(this, offer.video, {.button = offer.button, .noNetwork = "or16", .waiting = "or14", .hiddenOnPlay = "or15"}) {
+      video(this, offer.video,
+            {.button = offer.button, .noNetwork = "or16", .waiting = "or14", .hiddenOnPlay = "or15"}) {
     closeOnBackKey();
     if (!hasControls({KING_BOX_PANEL, SPARE_PANEL, COIN_RAIN_PANEL, KING_BOX_BUTTON, SPARE_BUTTON, COIN_RAIN_BUTTON}))
         return;

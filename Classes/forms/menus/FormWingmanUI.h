@@ -115,7 +115,9 @@ private:
 
     WingmanManager& hangar = WingmanManager::getInstance();
     VideoOffer speedUpVideo{
-        this, MovieType::WingmanSpeed, {.button = SPEED_UP_BUTTON, .noNetwork = "or48", .waiting = "or47", .hiddenOnPlay = "or49"}};
+        this,
+        MovieType::WingmanSpeed,
+        {.button = SPEED_UP_BUTTON, .noNetwork = "or48", .waiting = "or47", .hiddenOnPlay = "or49"}};
     tessel::Ref<tessel::EventListener> touchListener;
     tessel::Ref<tessel::Node> quickBuyIcon;
     bool leaving = false;

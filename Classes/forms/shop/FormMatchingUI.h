@@ -4,7 +4,8 @@
 
 namespace qor {
 
-/// The wait before a race, until five opponents are in hand. When they can't be had, it gives back what the player paid.
+/// The wait before a race, until five opponents are in hand. When they can't be had, it gives back what the player
+/// paid.
 class FormMatchingUI : public Form<FormMatchingUI> {
 public:
     explicit FormMatchingUI(Parameters&& parameters);

@@ -6,8 +6,8 @@
 
 namespace qor {
 
-/// Sells six goods for PvP coins, each once. New ones come every three hours; a video brings others now, and the new ones
-/// sooner.
+/// Sells six goods for PvP coins, each once. New ones come every three hours; a video brings others now, and the new
+/// ones sooner.
 class FormPvpShopUI : public Form<FormPvpShopUI> {
 public:
     explicit FormPvpShopUI(Parameters&& parameters);

@@ -4,7 +4,8 @@
 
 namespace qor {
 
-/// The home of PvP: the player's tier and card, the mine, the supply pack while it is on offer, and the way into a race.
+/// The home of PvP: the player's tier and card, the mine, the supply pack while it is on offer, and the way into a
+/// race.
 class FormPvpUI : public Form<FormPvpUI> {
 public:
     explicit FormPvpUI(Parameters&& parameters);

@@ -5,8 +5,8 @@
 
 namespace qor {
 
-/// The end of a race. Three factors slide in and raise the player's score; then the racers are ranked anew, the result is
-/// booked and uploaded, and the box of that place waits to be opened.
+/// The end of a race. Three factors slide in and raise the player's score; then the racers are ranked anew, the result
+/// is booked and uploaded, and the box of that place waits to be opened.
 class FormPvpWin : public Form<FormPvpWin> {
 public:
     explicit FormPvpWin(Parameters&& parameters);

@@ -2,10 +2,10 @@
 
 #include "app/host/HostCalls.h"
 #include "app/online/DcUtil.h"
-#include "qorCore/component/tools/Tools.h"
 #include "forms/common/Controls.h"
 #include "forms/common/Navigation.h"
 #include "forms/shop/PvpLadder.h"
+#include "qorCore/component/tools/Tools.h"
 #include "qorCore/component/ui/UIManager.h"
 
 namespace qor {

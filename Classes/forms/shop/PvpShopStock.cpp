@@ -21,7 +21,8 @@ struct Draw {
     int range;
     int base;
 };
-constexpr std::array<Draw, 5> DRAWS{{{2, 4, 0}, {3, 8, FIRST_WINGMAN_ROW}, {1, 2, FIRST_DEBRIS_ROW}, {1, 2, 0}, {1, 4, 2}}};
+constexpr std::array<Draw, 5> DRAWS{
+    {{2, 4, 0}, {3, 8, FIRST_WINGMAN_ROW}, {1, 2, FIRST_DEBRIS_ROW}, {1, 2, 0}, {1, 4, 2}}};
 
 /// By `Discount`.
 constexpr std::array PRICE_FACTORS{1.0f, 0.5f, 0.8f};

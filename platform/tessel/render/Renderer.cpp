@@ -197,7 +197,8 @@ float Renderer::getPixelsPerUnit() const {
 }
 
 void Renderer::pushTarget(Framebuffer& framebuffer, const Mat4& projection) {
-    targets.push_back({.framebuffer = &framebuffer, .viewport = {{0, 0}, framebuffer.getSize()}, .projection = projection});
+    targets.push_back(
+        {.framebuffer = &framebuffer, .viewport = {{0, 0}, framebuffer.getSize()}, .projection = projection});
     applyTarget();
 }
 

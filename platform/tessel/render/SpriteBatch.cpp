@@ -100,9 +100,9 @@ void SpriteBatch::makeRoom(const Material& material, std::size_t moreVertices, s
 }
 
 bool SpriteBatch::continuesRun(const Material& material) const {
-    return texture == (material.texture ? material.texture : white.get()) && texture->getRevision() == textureRevision &&
-           blend == material.blend && programState == material.programState &&
-           (!programState || programState->getRevision() == programRevision);
+    return texture == (material.texture ? material.texture : white.get()) &&
+           texture->getRevision() == textureRevision && blend == material.blend &&
+           programState == material.programState && (!programState || programState->getRevision() == programRevision);
 }
 
 void SpriteBatch::openRun(const Material& material) {
@@ -131,8 +131,8 @@ ProgramState& SpriteBatch::builtInProgram() {
     const Color4F& border = texture->getBorderColor();
     const float weight = texture->hasPremultipliedAlpha() ? border.a : 1;
     wrapping->setUniformVec4("u_border", {Vec3(border.r, border.g, border.b) * weight, border.a});
-    wrapping->setUniformVec2("u_wrap", Vec2(static_cast<int>(texture->getHorizontalWrap()),
-                                            static_cast<int>(texture->getVerticalWrap())));
+    wrapping->setUniformVec2(
+        "u_wrap", Vec2(static_cast<int>(texture->getHorizontalWrap()), static_cast<int>(texture->getVerticalWrap())));
     return *wrapping;
 }
 

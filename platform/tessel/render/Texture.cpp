@@ -56,11 +56,13 @@ Texture* Texture::createWithData(std::span<const std::uint8_t> bytes, PixelForma
 Texture* Texture::createBlank(int width, int height) {
     if (!isValidSize(width, height))
         return nullptr;
-    return autoreleased(new Texture(width, height, std::vector<Color4B>(static_cast<std::size_t>(width) * height), true));
+    return autoreleased(
+        new Texture(width, height, std::vector<Color4B>(static_cast<std::size_t>(width) * height), true));
 }
 
 Texture::Texture(int width, int height, std::vector<Color4B> pixels, bool premultiplied)
-    : width(width), height(height), premultiplied(premultiplied), opaque(allOpaque(pixels)), pixels(std::move(pixels)) {}
+    : width(width), height(height), premultiplied(premultiplied), opaque(allOpaque(pixels)), pixels(std::move(pixels)) {
+}
 
 void Texture::updateRegion(int x, int y, int regionWidth, int regionHeight, std::span<const std::uint8_t> bytes,
                            PixelFormat format) {

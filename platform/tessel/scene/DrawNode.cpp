@@ -27,7 +27,8 @@ std::array<Vec2, 3> cornerAt(const std::vector<Vec2>& outline, std::size_t i) {
     return {outline[(i + outline.size() - 1) % outline.size()], outline[i], outline[(i + 1) % outline.size()]};
 }
 
-/// A corner of a counter-clockwise outline whose triangle lies wholly inside; the first when the outline crosses itself.
+/// A corner of a counter-clockwise outline whose triangle lies wholly inside; the first when the outline crosses
+/// itself.
 std::size_t findEar(const std::vector<Vec2>& outline) {
     for (std::size_t i = 0; i < outline.size(); ++i) {
         const std::array<Vec2, 3> corner = cornerAt(outline, i);

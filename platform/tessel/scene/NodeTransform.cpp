@@ -161,7 +161,8 @@ Vec2 Node::convertToWorldSpace(const Vec2& point) const {
 }
 
 Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const {
-    // Solved in the plane: it is the point of the node that lies over the world point, whatever the depth and its scale.
+    // Solved in the plane: it is the point of the node that lies over the world point, whatever the depth and its
+    // scale.
     const Mat4 transform = getNodeToWorldTransform();
     const Vec2 offset = worldPoint - Vec2(transform[3]);
     const float determinant = transform[0].x * transform[1].y - transform[1].x * transform[0].y;

@@ -16,7 +16,7 @@ using PvpRules = support::PlayerStateTest;
 TEST(PvpMine, FillsByWholeYieldsUpToItsCapacity) {
     const struct {
         int level, seconds, amount;
-    } cases[]{{3, 7, 0},    {3, 100, 36}, {3, 3399, 1272}, {3, 3400, 1275},          {3, INT_MAX, 1275},
+    } cases[]{{3, 7, 0},    {3, 100, 36}, {3, 3399, 1272}, {3, 3400, 1275},        {3, INT_MAX, 1275},
               {3, -900, 0}, {0, 900, 0},  {-2, 900, 0},    {INT_MAX, 900, INT_MAX}};
     for (const auto& [level, seconds, amount] : cases)
         EXPECT_EQ(PvpMine::amountAfter(level, seconds), amount) << level << " " << seconds;
@@ -43,7 +43,8 @@ TEST_F(PvpRules, AFinishIsWorthMoreTheFewerFinishedBefore) {
         bool finished;
         std::vector<int> others;
         float factor;
-    } cases[]{{true, {}, 1.5f}, {true, {55, 50}, 1.5f}, {true, {58, 41}, 1.4f}, {true, {1, 2, 3, 4, 5}, 1}, {false, {}, 1}};
+    } cases[]{
+        {true, {}, 1.5f}, {true, {55, 50}, 1.5f}, {true, {58, 41}, 1.4f}, {true, {1, 2, 3, 4, 5}, 1}, {false, {}, 1}};
     for (const auto& [finished, others, factor] : cases) {
         pvp.raceRunning = finished;
         pvp.deathSamples = others;
@@ -95,10 +96,18 @@ TEST_F(PvpRules, TheShopDrawsDifferentGoodsOfEachKind) {
 }
 
 TEST_F(PvpRules, EachShopRowGivesItsGoods) {
-    const std::map<int, Holdings> rows{
-        {0, {{"fire", 1}}},     {1, {{"max", 1}}},     {2, {{"bomb", 1}}},   {3, {{"shield", 1}}},
-        {4, {{"life", 1}}},     {5, {{"parts0", 1}}},  {6, {{"wingman1", 1}}}, {13, {{"wingman8", 1}}},
-        {14, {{"debris", 1}}},  {15, {{"debris", 1}}}, {16, {}},             {-1, {}}};
+    const std::map<int, Holdings> rows{{0, {{"fire", 1}}},
+                                       {1, {{"max", 1}}},
+                                       {2, {{"bomb", 1}}},
+                                       {3, {{"shield", 1}}},
+                                       {4, {{"life", 1}}},
+                                       {5, {{"parts0", 1}}},
+                                       {6, {{"wingman1", 1}}},
+                                       {13, {{"wingman8", 1}}},
+                                       {14, {{"debris", 1}}},
+                                       {15, {{"debris", 1}}},
+                                       {16, {}},
+                                       {-1, {}}};
     for (const auto& [row, goods] : rows) {
         const auto stock = PvpShopStock::fromText(std::to_string(row) + ",1,5,6,7,14,0,2");
         EXPECT_EQ(gainsOf([&] { grant(stock->goods(0)); }), goods) << row;
