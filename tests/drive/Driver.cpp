@@ -178,6 +178,9 @@ void Driver::monkey(int inputs) {
         return count == 0 ? anywhere() : middleOf(*buttons[count - 1 - below(1 + below(count))]);
     };
     for (int input = 0; input < inputs; ++input) {
+        // A confirmed exit ends the game like a player's, and the script stops there.
+        if ((quitByMonkey = director().hasEnded()))
+            return;
         const int roll = below(100);
         const tessel::Vec2 point = roll < 55 ? onAButton() : anywhere();
         if (roll < 80) {
@@ -195,6 +198,7 @@ void Driver::monkey(int inputs) {
         if (inputsAwayFromMenu == MOST_INPUTS_AWAY_FROM_MENU)
             throw Failure{"the monkey finds no way back to the menu"};
     }
+    quitByMonkey = director().hasEnded();
 }
 
 void Driver::shot(const std::string& file) {

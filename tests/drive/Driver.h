@@ -42,7 +42,8 @@ public:
     explicit Driver(DriverOptions options = {});
     ~Driver();
 
-    /// Carries out commands, one a line (tests/plays/README.md). Throws `Failure` at the first that fails.
+    /// Carries out commands, one a line (tests/plays/README.md). Throws `Failure` at the first that fails. Stops early,
+    /// saying at which line, once a monkey has quit the game.
     void run(const std::string& script);
     /// What `print` would show for "coins", "key KEY", "text FORM CONTROL" and so on.
     std::string query(const std::string& what) const;
@@ -69,6 +70,8 @@ private:
 
     unsigned seed;
     int inputsAwayFromMenu = 0;
+    /// A monkey confirmed the exit, so the rest of the script is for a new start.
+    bool quitByMonkey = false;
     /// Null when the caller chose the save folder.
     std::unique_ptr<support::TempFolder> temporarySaves;
     std::unique_ptr<tessel::OffscreenDisplay> display;

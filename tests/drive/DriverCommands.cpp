@@ -110,6 +110,10 @@ void Driver::run(const std::string& script) {
                 carryOut(command);
             if (!command.isUsedUp())
                 throw Failure{"\"" + command.rest() + "\" is too much"};
+            if (quitByMonkey) {
+                std::cout << "the monkey quit the game at line " << lineNumber << std::endl;
+                return;
+            }
         } catch (const std::runtime_error& error) {
             throw Failure{"line " + std::to_string(lineNumber) + ": " + line +
                           "\n  open forms: " + joined(openForms()) + "\n  " + error.what()};
