@@ -205,7 +205,8 @@ void FormWingmanUI::updateGoldLabel() {
 }
 
 void FormWingmanUI::updateGoldSpeedLabel() {
-    setText(RATE_LABEL, wingmanCoinText(getIncomeRate()) + (GameData::getInstance().language == "cn" ? "/秒" : "/sec"));
+    setVerbatim(RATE_LABEL,
+                wingmanCoinText(getIncomeRate()) + (GameData::getInstance().language == "cn" ? "/秒" : "/sec"));
 }
 
 void FormWingmanUI::refreshQuickBuyCoin() {
