@@ -4,9 +4,12 @@
 #include "qorCore/component/tutorial/TeachStepTypes.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/Pixels.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/game/UIScene.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace {
 
@@ -118,6 +121,36 @@ TEST_F(Tutorial, ASecondSequenceOrANewSceneEndsTheRunningOne) {
     ui.changeScene();
     EXPECT_EQ(tutor.getCurrentSequence(), -1);
     ui.runFrames(80);
+}
+
+/// Meant for the sanitizers: whatever a damaged file makes of the steps, they are played and left without harm.
+TEST_F(Tutorial, DamagedStepsArePlayedWithoutHarm) {
+    const support::LogLines quiet;
+    const std::string sound = support::readFile(ui.dataFolder() / "teachData.bin");
+    const std::filesystem::path damaged = ui.saveFolder() / "teachData.bin";
+    std::mt19937 chance(5);
+    for (int round = 0; round < 100; ++round) {
+        std::string bytes = sound;
+        for (int i = 0; i < 3; ++i)
+            bytes[chance() % bytes.size()] = static_cast<char>(chance());
+        support::writeFile(damaged, bytes);
+        const int first = file().getTeachDataCount();
+        file().initWithFile(damaged.string());
+        ui.popUp("lesson-popup");
+        for (int sequence = first; sequence < file().getTeachDataCount(); ++sequence) {
+            tutor.runTeachByIndex(sequence);
+            for (int touch = 0; touch < 3; ++touch) {
+                ui.runFrames(62);
+                ui.tapOn("first");
+                ui.drag(fromTop(80, 640), fromTop(380, 640), 3);
+                ui.tap(fromTop(50, 50));
+            }
+        }
+        round % 2 ? ui.changeScene() : tutor.setTeachEnd();
+        ui.runFrames(2);
+        if (round % 2)
+            ui.show("lesson");
+    }
 }
 
 // One type with a field of each kind, and two sequences of one step that has a value too many.
