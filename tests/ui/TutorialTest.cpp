@@ -94,6 +94,22 @@ TEST_F(Tutorial, StepsActByThemselvesAndOneWithoutItsTargetIsSkipped) {
     EXPECT_EQ(clicks, "");
 }
 
+TEST_F(Tutorial, AStepWhoseFormClosesBeforeOrWhileItPointsMovesOn) {
+    for (const int closesAt : {10, 40}) {
+        ui.popUp("lesson-popup");
+        tutor.runTeachByIndex(BY_ITSELF);
+        ui.runFrames(closesAt);
+        EXPECT_EQ(shows(cc::TeachStep::Hand), closesAt > 30) << closesAt;
+        ui.touchDown(ui.centreOf("third"));
+        ui.manager.removePopUpForm();
+        ui.runFrames(4);
+        ui.touchUp(ui.centreOf("first"));
+        EXPECT_GE(tutor.getCurrentStep(), 2) << closesAt;
+        EXPECT_TRUE(ui.runUntil([&] { return !tutor.isTeaching(); }, 60)) << closesAt;
+    }
+    EXPECT_EQ(clicks, "");
+}
+
 TEST_F(Tutorial, AStrictDragCountsOnlyWhenLiftedWithoutStraying) {
     tutor.runTeachByIndex(CAREFUL_DRAG);
     for (const float via : {130.0f, 110.0f}) {
