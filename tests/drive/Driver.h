@@ -30,6 +30,8 @@ struct DriverOptions {
     std::string clock = "2026-03-02T12:00:00";
     /// Needed for `shot`.
     bool canDraw = false;
+    /// Where to add a line with the hash of each state that the save is about to commit; none when empty.
+    std::string commitLog;
 };
 
 /// The real game with the desktop host, run with no window and as fast as it goes, and reached from outside as a player
@@ -63,6 +65,7 @@ private:
     class Command;
 
     void carryOut(Command& command);
+    void logCommits(const std::string& file);
     void launch();
     void type(const std::string& text);
     void expect(Command& command) const;
@@ -76,6 +79,8 @@ private:
     std::unique_ptr<support::TempFolder> temporarySaves;
     std::unique_ptr<tessel::OffscreenDisplay> display;
     std::unique_ptr<desktop::DesktopGame> game;
+    /// Open while commits are written down, else -1.
+    int commitLog = -1;
     tessel::Application* application = nullptr;
 };
 

@@ -218,6 +218,8 @@ std::string Driver::query(Command& command) const {
         return std::to_string(tessel::missingNames().size());
     if (what == "digest")
         return digest();
+    if (what == "store")
+        return storeDigest(tessel::KeyValueStore::instance().all());
     if (what == "text") {
         const std::string form = command.word();
         return textOf(form, command.word());
