@@ -6,6 +6,7 @@
 #include "data/tables/RDAirIDData.h"
 #include "data/tables/RunDataManager.h"
 #include "forms/common/Navigation.h"
+#include "qorCore/component/tutorial/TeachManager.h"
 #include "qorCore/component/ui/UIBase.h"
 #include "tests/drive/Driver.h"
 #include "tests/drive/Screen.h"
@@ -184,6 +185,15 @@ TEST_F(UpgradeForms, LeavingDuringAnEffectKeepsWhatWasPaidFor) {
     game.run("wait loading\n wait cover\n frames 90\n expect form cover");
     EXPECT_TRUE(data().planeUnlocked.test(3));
     EXPECT_FALSE(data().refreshButtonCallBack);
+}
+
+// A tutorial that has ended keeps its last step, which must not hold the back key for ever.
+TEST_F(UpgradeForms, BackKeyWorksAgainOnceTheTutorialThatLedHereHasEnded) {
+    game.run("tap cover bt2\n wait signin\n back\n wait interface\n open trytanban");
+    cc::TeachManager::getInstance().runTeachByIndex(2);
+    game.run("frames 90\n tap trytanban bt1\n frames 90\n tap interface or20\n wait upgrade\n frames 30");
+    ASSERT_FALSE(qor::isTutorialRunning());
+    game.run("tap upgrade or89\n wait upgrade1\n back\n wait upgrade\n back\n wait interface");
 }
 
 TEST_F(UpgradeForms, TimedOfferRunsOnceFor48Hours) {
