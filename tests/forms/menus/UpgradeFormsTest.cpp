@@ -5,9 +5,11 @@
 #include "battle/player/Wingman.h"
 #include "data/tables/RDAirIDData.h"
 #include "data/tables/RunDataManager.h"
+#include "forms/common/Controls.h"
 #include "forms/common/Navigation.h"
 #include "qorCore/component/tutorial/TeachManager.h"
 #include "qorCore/component/ui/UIBase.h"
+#include "qorCore/component/ui/UIManager.h"
 #include "tests/drive/Driver.h"
 #include "tests/drive/Screen.h"
 #include "tests/forms/shop/Holdings.h"
@@ -126,6 +128,9 @@ TEST_F(UpgradeForms, EachLockedPlaneShowsItsOwnWaysToGetIt) {
         for (const std::string control : {"or7", "or47", "bt6", "bt7", "tb20", "tb25", "or99", "or105", "or106", "bt1"})
             shown += isShown(control) ? control + " " : "";
         EXPECT_EQ(shown, expected) << plane;
+        const qor::Controls form(cc::UIManager::getInstance().getTopPopUpForm());
+        for (const char* track : {"bt4", "bt5", "bt11"})
+            EXPECT_FALSE(form.control(track)->getEnableUserTouch()) << plane << " " << track;
     }
 }
 
