@@ -205,6 +205,7 @@ void FormWingmanUI::updateGoldLabel() {
 }
 
 void FormWingmanUI::updateGoldSpeedLabel() {
+    // The unit is part of the rule, not a text of the language files.
     setVerbatim(RATE_LABEL,
                 wingmanCoinText(getIncomeRate()) + (GameData::getInstance().language == "cn" ? "/秒" : "/sec"));
 }
