@@ -1,5 +1,6 @@
 #include "qorCore/component/animation/AniPlayer.h"
 #include "qorCore/component/animation/SpriteEx.h"
+#include "qorCore/component/base/GlobleConfig.h"
 #include "qorCore/component/editorData/SceneDataManager.h"
 #include "qorCore/component/scene/BaseScene.h"
 #include "qorCore/component/scene/CameraManager.h"
@@ -270,11 +271,15 @@ TEST_F(DrawnSceneServices, LightsCutHolesIntoTheDarknessAndAFlashBurnsOut) {
     EXPECT_EQ(cc::LayerLightShadow::create(tessel::Size(480, 854), "none.png"), nullptr);
     engine.add(tessel::ColorLayer::create(tessel::Color4B::WHITE));
     cc::LayerLightShadow* night = engine.add(cc::LayerLightShadow::create(tessel::Size(480, 854), "vfs/glow.png"));
+    // Lights of the scene are placed on screen by the game camera; fixed lights are already on screen.
+    cc::GameCameraManager& camera = cc::GameCameraManager::getInstance();
+    camera.init(engine.scene(), 2);
+    camera.getCamera()->setPosition(cc::GlobleConfig::getInstance().getDesignCenter() + Vec2(100, 50));
     cc::BaseObject* hero = engine.add(tessel::autoreleased(new Rock));
-    hero->setPosition(300, 500);
+    hero->setPosition(400, 550);
     night->addObjectLight(hero);
     night->addFixedLight({100, 100});
-    night->addTempLight({{100, 700}, 10, 4});
+    night->addTempLight({{200, 750}, 10, 4});
     engine.runFrames(8);
     engine.screenshot();
     for (const auto& [point, lit] : {std::pair{Vec2(108, 116), true},
