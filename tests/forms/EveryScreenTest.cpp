@@ -1,5 +1,5 @@
 // Every layout of the pack, opened over the cover in each language. With FRESHJET_SHOTS=DIR set, each is also
-// photographed into DIR as LANGUAGE-LAYOUT.png, for a contact sheet.
+// photographed into DIR as LANGUAGE-LAYOUT.png, for a contact sheet, in a window of FRESHJET_SHOTS_SIZE (480x854).
 
 #include "qorCore/component/ui/UIManager.h"
 #include "tests/drive/Driver.h"
@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <set>
 
@@ -19,9 +20,16 @@ const char* shotFolder() {
     return std::getenv("FRESHJET_SHOTS");
 }
 
+drive::DriverOptions options() {
+    drive::DriverOptions options{.canDraw = shotFolder() != nullptr};
+    if (const char* size = std::getenv("FRESHJET_SHOTS_SIZE"))
+        std::sscanf(size, "%fx%f", &options.game.frameSize.width, &options.game.frameSize.height);
+    return options;
+}
+
 class EveryScreen : public testing::TestWithParam<const char*> {
 protected:
-    EveryScreen() : game{{.canDraw = shotFolder() != nullptr}} {
+    EveryScreen() : game{options()} {
         game.run(std::string("set showteach 1\nset setlanguage ") + GetParam() + "\nwait cover");
     }
 
