@@ -2,6 +2,14 @@
 // the file; the seeds are the sample pack's own files.
 
 #include "app/pvp/PVEDataManager.h"
+#include "battle/bullets/BulletManager.h"
+#include "battle/collision/ShapeManager.h"
+#include "battle/effects/HeroParticles.h"
+#include "battle/effects/ParticleLinker.h"
+#include "battle/flow/MapManager.h"
+#include "battle/flow/ResourcePManager.h"
+#include "battle/flow/Script.h"
+#include "battle/flow/ScriptRunner.h"
 #include "data/tables/RunDataManager.h"
 #include "data/util/Csv.h"
 #include "qorCore/component/actions/TesselActionCreater.h"
@@ -21,6 +29,7 @@
 #include "skeleton/SkeletonData.h"
 #include "tessel/files/FileSystem.h"
 #include "tessel/files/PropertyList.h"
+#include "tessel/render/SpriteFrameCache.h"
 #include "tessel/tilemap/TileMap.h"
 #include "tests/fuzz/Fuzzing.h"
 #include "tests/support/TempFolder.h"
@@ -62,6 +71,10 @@ void readActions(const std::string& path) {
     }
 }
 
+void readBullets(const std::string&) {
+    qor::BulletManager::getInstance().initWithBin("Scene/bulletParticals.bin", "Scene/bulletGroups.bin");
+}
+
 void readSkeleton(const std::string& path) {
     skeleton::SkeletonData::load(path, "EFFECT/baozha.atlas");
 }
@@ -99,6 +112,25 @@ const Reader READERS[]{
      }},
     {"123.json", [](const std::string&) { PVEDataManager::getInstance().paraDataLocal(); }},
     {"car.csv", [](const std::string& path) { qor::Csv{path}; }},
+    {"Scene/questvar.bin", [](const std::string& path) { qor::ScriptRunner::getInstance().loadScriptConfig(path); }},
+    {"particles/links.plist",
+     [](const std::string& path) { qor::ParticleLinker::getInstance().initWithFile(path.c_str()); }},
+    {"particles/index.plist", [](const std::string& path) { qor::HeroParticles::initParticlesWithFile(path.c_str()); }},
+    {"shapes.plist",
+     [](const std::string& path) {
+         qor::ShapeManager::getInstance().initWithFile(path.c_str());
+         qor::ShapeManager::getInstance().initBulletImageInfo();
+     }},
+    {"Scene/bulletParticals.bin", readBullets},
+    {"Scene/bulletGroups.bin", readBullets},
+    {"res/maps.bin", [](const std::string& path) { qor::MapManager::getInstance().load(path); }},
+    {"resourceConfig.json", [](const std::string& path) { ResourcePManager::getInstance().loadResourceConfig(path); }},
+    {"Scene/level1.sc",
+     [](const std::string& path) {
+         for (int part = 0; part < 3; ++part)
+             qor::Script{}.load(path, part);
+     }},
+    {"flag.plist", [](const std::string& path) { tessel::SpriteFrameCache::instance().addSpriteFramesWithFile(path); }},
 };
 
 } // namespace
