@@ -1,5 +1,6 @@
 // The clients against a scripted server, with requests and replies written out by hand.
 #include "app/GameSettings.h"
+#include "app/online/DcUtil.h"
 #include "app/online/FBRole.h"
 #include "app/online/UserBehaviorAnalyze.h"
 #include "app/online/paraUrlPic.h"
@@ -74,11 +75,11 @@ protected:
         ranks.pullUserData("k", {"8"}, listed);
     }
 
-    void askServices(cc::ServerFunction& service) {
+    void askServices(cc::ServerFunction& service, const std::string& picture) {
         service.registerUserInfo(noteOutcome());
         service.sumbitCDkey("x", noteOutcome());
         service.pullEmailData(noteOutcome());
-        service.cacheImage(server.address(), noteOutcome());
+        service.cacheImage(picture, noteOutcome());
     }
 
     support::ScriptedServer server;
@@ -138,11 +139,29 @@ TEST_F(OnlineClients, EveryHostileReplyIsReportedAsOneFailure) {
         server.replyWith(body, code);
         askRankServer();
         settle();
-        askServices(*service);
+        askServices(*service, server.address());
         settle();
         EXPECT_EQ(std::exchange(outcomes, {}), std::vector(8, false)) << body.substr(0, 60);
     }
     EXPECT_EQ(service->countryCode, "WW");
+}
+
+TEST_F(OnlineClients, AServerThatIsDownFailsEveryCall) {
+    const std::string nowhere = "http://127.0.0.1:1";
+    GameSettings::current().rankUrl = nowhere;
+    DcUtil::dotUrl = nowhere + "/api/Dot/";
+    cc::ServerFunction::countryAddress = nowhere + "/geo";
+    cc::ServerFunction service;
+    service.initConfig("42", "dev", "", "1.0", 4, nowhere + "/", false);
+    askRankServer();
+    askServices(service, nowhere);
+    DcUtil::onEvent("lost");
+    for (int frame = 0; frame < 8; ++frame) {
+        tessel::HttpClient::instance().waitUntilIdle();
+        engine.runFrames();
+    }
+    EXPECT_EQ(outcomes, std::vector(8, false));
+    EXPECT_EQ(service.countryCode, "WW");
 }
 
 TEST_F(OnlineClients, AStalledServerHoldsUpNoFrameAndFailsInTheEnd) {
@@ -150,7 +169,7 @@ TEST_F(OnlineClients, AStalledServerHoldsUpNoFrameAndFailsInTheEnd) {
     auto& http = tessel::HttpClient::instance();
     server.stall();
     askRankServer();
-    askServices(*service);
+    askServices(*service, server.address());
     engine.runFrames(100);
     EXPECT_EQ(http.pendingCount(), 8u);
     http.shutDown();
@@ -158,7 +177,7 @@ TEST_F(OnlineClients, AStalledServerHoldsUpNoFrameAndFailsInTheEnd) {
 
     http.setTransferTimeout(20ms);
     askRankServer();
-    askServices(*service);
+    askServices(*service, server.address());
     settle();
     EXPECT_EQ(outcomes, std::vector(8, false));
 }
@@ -250,9 +269,11 @@ TEST_F(OnlineClients, EachServiceHasItsOwnStatusOfSuccess) {
     }
     EXPECT_THAT(heard, ElementsAre("+e", "open", "refused", "-e", "shut", "redeemed", "+e", "shut", "refused"));
 
-    server.replyWith("{}");
-    client->getServerTimeRange([](bool) { FAIL() << "no status, no call"; });
-    settle();
+    for (const char* withoutStatus : {"{}", R"({"status":"1"})", R"({"status":1.5})"}) {
+        server.replyWith(withoutStatus);
+        client->getServerTimeRange([](bool) { FAIL() << "no status, no call"; });
+        settle();
+    }
     client->registerUserInfo([](bool, auto&) { FAIL() << "the client is gone"; });
     client.reset();
     settle();

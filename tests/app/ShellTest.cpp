@@ -26,6 +26,7 @@ TEST(Boot, TakesOneStepAFrameAndNeedsNoHost) {
     tessel::Application::setCurrentLanguage(tessel::Language::French);
     driver.run("set setlanguage x\nframes 9\nexpect key setlanguage x\nframes 1\nexpect key setlanguage en");
     driver.run("frames 2\nexpect form\nframes 1\nexpect form logo");
+    driver.run("wait teach\ntap 240 400\nwait battle_ui\ndrag 240 700 100 500 200\nmonkey 300");
 }
 
 TEST(Boot, ShowsANoticeFirstInChinese) {
