@@ -4,6 +4,7 @@
 #include "qorCore/component/ui/UIButton.h"
 #include "qorCore/component/ui/UIManager.h"
 #include "tessel/base/Clock.h"
+#include "tessel/base/Log.h"
 #include "tessel/base/Random.h"
 #include "tessel/events/EventDispatcher.h"
 #include "tessel/loop/Director.h"
@@ -12,13 +13,18 @@
 #include "tessel/net/UrlOpener.h"
 #include "tessel/render/Image.h"
 #include "tessel/render/Renderer.h"
+#include "tessel/storage/KeyValueStore.h"
 #include "tessel/window/OffscreenDisplay.h"
 #include "tests/drive/Autopilot.h"
 #include "tests/drive/Screen.h"
 #include "tests/support/TempFolder.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 
 namespace drive {
@@ -79,9 +85,29 @@ Driver::Driver(DriverOptions options) : seed(options.seed) {
         options.game.saveFolder = temporarySaves->path();
     }
     game = std::make_unique<desktop::DesktopGame>(options.game);
+    if (!options.commitLog.empty())
+        logCommits(options.commitLog);
 }
 
-Driver::~Driver() = default;
+Driver::~Driver() {
+    tessel::KeyValueStore::instance().beforeCommit = nullptr;
+    if (commitLog >= 0)
+        close(commitLog);
+}
+
+void Driver::logCommits(const std::string& file) {
+    if ((commitLog = open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644)) < 0)
+        throw Failure{"cannot write " + file};
+    // One write a state, which a kill cannot cut, ahead of the commit.
+    tessel::KeyValueStore::instance().beforeCommit = [this](const tessel::KeyValueStore::Values& values) {
+        const std::string line = storeDigest(values) + '\n';
+        // A state that is not written down must not be committed either.
+        if (write(commitLog, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
+            tessel::log("Cannot note a commit");
+            std::_Exit(EXIT_FAILURE);
+        }
+    };
+}
 
 void Driver::launch() {
     if (!application) {
@@ -178,6 +204,9 @@ void Driver::monkey(int inputs) {
         return count == 0 ? anywhere() : middleOf(*buttons[count - 1 - below(1 + below(count))]);
     };
     for (int input = 0; input < inputs; ++input) {
+        // A confirmed exit ends the game like a player's, and the script stops there.
+        if ((quitByMonkey = director().hasEnded()))
+            return;
         const int roll = below(100);
         const tessel::Vec2 point = roll < 55 ? onAButton() : anywhere();
         if (roll < 80) {
@@ -195,6 +224,7 @@ void Driver::monkey(int inputs) {
         if (inputsAwayFromMenu == MOST_INPUTS_AWAY_FROM_MENU)
             throw Failure{"the monkey finds no way back to the menu"};
     }
+    quitByMonkey = director().hasEnded();
 }
 
 void Driver::shot(const std::string& file) {

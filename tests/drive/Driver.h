@@ -30,6 +30,8 @@ struct DriverOptions {
     std::string clock = "2026-03-02T12:00:00";
     /// Needed for `shot`.
     bool canDraw = false;
+    /// Where to add a line with the hash of each state that the save is about to commit; none when empty.
+    std::string commitLog;
 };
 
 /// The real game with the desktop host, run with no window and as fast as it goes, and reached from outside as a player
@@ -42,7 +44,8 @@ public:
     explicit Driver(DriverOptions options = {});
     ~Driver();
 
-    /// Carries out commands, one a line (tests/plays/README.md). Throws `Failure` at the first that fails.
+    /// Carries out commands, one a line (tests/plays/README.md). Throws `Failure` at the first that fails. Stops early,
+    /// saying at which line, once a monkey has quit the game.
     void run(const std::string& script);
     /// What `print` would show for "coins", "key KEY", "text FORM CONTROL" and so on.
     std::string query(const std::string& what) const;
@@ -62,6 +65,7 @@ private:
     class Command;
 
     void carryOut(Command& command);
+    void logCommits(const std::string& file);
     void launch();
     void type(const std::string& text);
     void expect(Command& command) const;
@@ -69,10 +73,14 @@ private:
 
     unsigned seed;
     int inputsAwayFromMenu = 0;
+    /// A monkey confirmed the exit, so the rest of the script is for a new start.
+    bool quitByMonkey = false;
     /// Null when the caller chose the save folder.
     std::unique_ptr<support::TempFolder> temporarySaves;
     std::unique_ptr<tessel::OffscreenDisplay> display;
     std::unique_ptr<desktop::DesktopGame> game;
+    /// Open while commits are written down, else -1.
+    int commitLog = -1;
     tessel::Application* application = nullptr;
 };
 

@@ -110,6 +110,10 @@ void Driver::run(const std::string& script) {
                 carryOut(command);
             if (!command.isUsedUp())
                 throw Failure{"\"" + command.rest() + "\" is too much"};
+            if (quitByMonkey) {
+                std::cout << "the monkey quit the game at line " << lineNumber << std::endl;
+                return;
+            }
         } catch (const std::runtime_error& error) {
             throw Failure{"line " + std::to_string(lineNumber) + ": " + line +
                           "\n  open forms: " + joined(openForms()) + "\n  " + error.what()};
@@ -214,6 +218,8 @@ std::string Driver::query(Command& command) const {
         return std::to_string(tessel::missingNames().size());
     if (what == "digest")
         return digest();
+    if (what == "store")
+        return storeDigest(tessel::KeyValueStore::instance().all());
     if (what == "text") {
         const std::string form = command.word();
         return textOf(form, command.word());

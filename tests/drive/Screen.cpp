@@ -94,10 +94,15 @@ tessel::Vec2 middleOf(const cc::UIBase& control) {
     return tessel::Director::instance().getView()->worldToView(world);
 }
 
-std::string digest() {
+std::string storeDigest(const tessel::KeyValueStore::Values& values) {
     std::string text;
-    for (const auto& [key, value] : tessel::KeyValueStore::instance().all())
+    for (const auto& [key, value] : values)
         text += key + '=' + value + '\n';
+    return cc::Tools::md5(text);
+}
+
+std::string digest() {
+    std::string text = storeDigest(tessel::KeyValueStore::instance().all());
     if (const tessel::Scene* scene = shownScene())
         describe(*scene, text);
     return cc::Tools::md5(text);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tessel/base/Geometry.h"
+#include "tessel/storage/KeyValueStore.h"
 
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ cc::UIBase* findShownControl(const std::string& form, const std::string& control
 /// The middle of the control, from the top left of the window.
 tessel::Vec2 middleOf(const cc::UIBase& control);
 
+/// A hash of the values of a save.
+std::string storeDigest(const tessel::KeyValueStore::Values& values);
 /// A hash of the save and the node tree.
 std::string digest();
 

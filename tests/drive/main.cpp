@@ -25,6 +25,8 @@ int main(int argc, char** argv) try {
     program.add_option("--clock", options.clock, "The local time at the start")
         ->type_name("TIME")
         ->capture_default_str();
+    program.add_option("--commits", options.commitLog, "Adds the hash of each state that the save commits to FILE")
+        ->type_name("FILE");
     program.add_option("SCRIPT", file, "The script; - is standard input")->required();
     if (const auto status = options.game.parse(program, argc, argv))
         return *status;

@@ -4,9 +4,12 @@
 #include "qorCore/component/tutorial/TeachStepTypes.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/Pixels.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/game/UIScene.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace {
 
@@ -91,6 +94,22 @@ TEST_F(Tutorial, StepsActByThemselvesAndOneWithoutItsTargetIsSkipped) {
     EXPECT_EQ(clicks, "");
 }
 
+TEST_F(Tutorial, AStepWhoseFormClosesBeforeOrWhileItPointsMovesOn) {
+    for (const int closesAt : {10, 40}) {
+        ui.popUp("lesson-popup");
+        tutor.runTeachByIndex(BY_ITSELF);
+        ui.runFrames(closesAt);
+        EXPECT_EQ(shows(cc::TeachStep::Hand), closesAt > 30) << closesAt;
+        ui.touchDown(ui.centreOf("third"));
+        ui.manager.removePopUpForm();
+        ui.runFrames(4);
+        ui.touchUp(ui.centreOf("first"));
+        EXPECT_GE(tutor.getCurrentStep(), 2) << closesAt;
+        EXPECT_TRUE(ui.runUntil([&] { return !tutor.isTeaching(); }, 60)) << closesAt;
+    }
+    EXPECT_EQ(clicks, "");
+}
+
 TEST_F(Tutorial, AStrictDragCountsOnlyWhenLiftedWithoutStraying) {
     tutor.runTeachByIndex(CAREFUL_DRAG);
     for (const float via : {130.0f, 110.0f}) {
@@ -118,6 +137,36 @@ TEST_F(Tutorial, ASecondSequenceOrANewSceneEndsTheRunningOne) {
     ui.changeScene();
     EXPECT_EQ(tutor.getCurrentSequence(), -1);
     ui.runFrames(80);
+}
+
+/// Meant for the sanitizers: whatever a damaged file makes of the steps, they are played and left without harm.
+TEST_F(Tutorial, DamagedStepsArePlayedWithoutHarm) {
+    const support::LogLines quiet;
+    const std::string sound = support::readFile(ui.dataFolder() / "teachData.bin");
+    const std::filesystem::path damaged = ui.saveFolder() / "teachData.bin";
+    std::mt19937 chance(5);
+    for (int round = 0; round < 100; ++round) {
+        std::string bytes = sound;
+        for (int i = 0; i < 3; ++i)
+            bytes[chance() % bytes.size()] = static_cast<char>(chance());
+        support::writeFile(damaged, bytes);
+        const int first = file().getTeachDataCount();
+        file().initWithFile(damaged.string());
+        ui.popUp("lesson-popup");
+        for (int sequence = first; sequence < file().getTeachDataCount(); ++sequence) {
+            tutor.runTeachByIndex(sequence);
+            for (int touch = 0; touch < 3; ++touch) {
+                ui.runFrames(62);
+                ui.tapOn("first");
+                ui.drag(fromTop(80, 640), fromTop(380, 640), 3);
+                ui.tap(fromTop(50, 50));
+            }
+        }
+        round % 2 ? ui.changeScene() : tutor.setTeachEnd();
+        ui.runFrames(2);
+        if (round % 2)
+            ui.show("lesson");
+    }
 }
 
 // One type with a field of each kind, and two sequences of one step that has a value too many.

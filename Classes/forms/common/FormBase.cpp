@@ -87,8 +87,9 @@ void FormBase::showCountdown(Name label, std::function<std::optional<std::string
     if (!control(label))
         return;
     const auto tick = [this, label, text = std::move(text)] {
+        // A time is never a text key, although "7day:00:00" looks like one.
         if (const auto shown = text())
-            setText(label, *shown);
+            setVerbatim(label, *shown);
         else
             stopTimer(label);
     };

@@ -193,7 +193,7 @@ void FormMainMenuUI::bottomToTopTmxMap() {
     const TileMap* highest = pieces.back();
     moved->setPositionY(highest->getPositionY() + heightOf(highest));
     updateTmxMapInfo(moved, highest->getTag() + 1);
-    std::ranges::rotate(pieces, pieces.begin() + 1);
+    std::rotate(pieces.begin(), pieces.begin() + 1, pieces.end());
     restackPieces();
 }
 
@@ -204,7 +204,7 @@ void FormMainMenuUI::topTobottomTmxMap() {
         return;
     moved->setPositionY(lowest->getPositionY() - heightOf(moved));
     updateTmxMapInfo(moved, lowest->getTag() - 1);
-    std::ranges::rotate(pieces, pieces.end() - 1);
+    std::rotate(pieces.begin(), pieces.end() - 1, pieces.end());
     restackPieces();
 }
 

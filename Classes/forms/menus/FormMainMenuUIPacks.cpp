@@ -87,7 +87,7 @@ void FormMainMenuUI::update(float) {
 void FormMainMenuUI::refrshDynamicListView() {
     if (packs.size() > 1) {
         packView->moveItem(packView->getItemCount() - 1, 0);
-        std::ranges::rotate(packs, packs.end() - 1);
+        std::rotate(packs.begin(), packs.end() - 1, packs.end());
         packView->setCurrentPageIndex(1);
         packView->scrollToPage(0);
     }

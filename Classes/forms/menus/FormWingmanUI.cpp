@@ -205,7 +205,9 @@ void FormWingmanUI::updateGoldLabel() {
 }
 
 void FormWingmanUI::updateGoldSpeedLabel() {
-    setText(RATE_LABEL, wingmanCoinText(getIncomeRate()) + (GameData::getInstance().language == "cn" ? "/秒" : "/sec"));
+    // The unit is part of the rule, not a text of the language files.
+    setVerbatim(RATE_LABEL,
+                wingmanCoinText(getIncomeRate()) + (GameData::getInstance().language == "cn" ? "/秒" : "/sec"));
 }
 
 void FormWingmanUI::refreshQuickBuyCoin() {

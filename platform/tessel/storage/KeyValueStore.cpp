@@ -175,6 +175,8 @@ bool KeyValueStore::commit() {
         --commitsUntilRetry;
         return false;
     }
+    if (beforeCommit)
+        beforeCommit(values);
     const bool written = execute(database, "BEGIN IMMEDIATE") && writeChanges() && execute(database, "COMMIT");
     if (written) {
         changedKeys.clear();

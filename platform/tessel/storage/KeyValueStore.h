@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -52,6 +53,10 @@ public:
     /// Writes every change in one transaction. The frame loop calls it at each frame's end, on going to the
     /// background and on exit. A failure is logged once, keeps the changes, and is tried again a little later.
     bool commit();
+
+    /// Hears the values that a commit is about to write, before it writes them: a replay that is killed at any moment
+    /// has then heard of every state that the save can hold.
+    std::function<void(const Values&)> beforeCommit;
 
 private:
     int load();

@@ -5,8 +5,11 @@
 #include "battle/player/Wingman.h"
 #include "data/tables/RDAirIDData.h"
 #include "data/tables/RunDataManager.h"
+#include "forms/common/Controls.h"
 #include "forms/common/Navigation.h"
+#include "qorCore/component/tutorial/TeachManager.h"
 #include "qorCore/component/ui/UIBase.h"
+#include "qorCore/component/ui/UIManager.h"
 #include "tests/drive/Driver.h"
 #include "tests/drive/Screen.h"
 #include "tests/forms/shop/Holdings.h"
@@ -125,6 +128,9 @@ TEST_F(UpgradeForms, EachLockedPlaneShowsItsOwnWaysToGetIt) {
         for (const std::string control : {"or7", "or47", "bt6", "bt7", "tb20", "tb25", "or99", "or105", "or106", "bt1"})
             shown += isShown(control) ? control + " " : "";
         EXPECT_EQ(shown, expected) << plane;
+        const qor::Controls form(cc::UIManager::getInstance().getTopPopUpForm());
+        for (const char* track : {"bt4", "bt5", "bt11"})
+            EXPECT_FALSE(form.control(track)->getEnableUserTouch()) << plane << " " << track;
     }
 }
 
@@ -184,6 +190,15 @@ TEST_F(UpgradeForms, LeavingDuringAnEffectKeepsWhatWasPaidFor) {
     game.run("wait loading\n wait cover\n frames 90\n expect form cover");
     EXPECT_TRUE(data().planeUnlocked.test(3));
     EXPECT_FALSE(data().refreshButtonCallBack);
+}
+
+// A tutorial that has ended keeps its last step, which must not hold the back key for ever.
+TEST_F(UpgradeForms, BackKeyWorksAgainOnceTheTutorialThatLedHereHasEnded) {
+    game.run("tap cover bt2\n wait signin\n back\n wait interface\n open trytanban");
+    cc::TeachManager::getInstance().runTeachByIndex(2);
+    game.run("frames 90\n tap trytanban bt1\n frames 90\n tap interface or20\n wait upgrade\n frames 30");
+    ASSERT_FALSE(qor::isTutorialRunning());
+    game.run("tap upgrade or89\n wait upgrade1\n back\n wait upgrade\n back\n wait interface");
 }
 
 TEST_F(UpgradeForms, TimedOfferRunsOnceFor48Hours) {

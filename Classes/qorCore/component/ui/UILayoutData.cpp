@@ -126,6 +126,13 @@ const std::string& UILayoutData::getBlockFatherName(const std::string& form, con
     return getUIDataIndexByName(form, element).fatherName;
 }
 
+std::vector<std::string> UILayoutData::getFormNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, root] : formRoots)
+        names.push_back(name);
+    return names;
+}
+
 const BlockTreeData* UILayoutData::getFormRoot(const std::string& form) const {
     return valueOr(findIn(formRoots, form), nullptr);
 }

@@ -85,6 +85,8 @@ public:
     tessel::Rect getBlockRect(const std::string& form, const std::string& element) const;
     const std::string& getBlockFatherName(const std::string& form, const std::string& element) const;
 
+    /// The name of every form in the file, in alphabetical order.
+    std::vector<std::string> getFormNames() const;
     /// The node that stands for the whole form, or null.
     const BlockTreeData* getFormRoot(const std::string& form) const;
     const BlockTreeData* getBlockTreeDataByName(const std::string& form, const std::string& element) const;
