@@ -107,6 +107,16 @@ TEST_F(OnlineClients, RankRequestsAreSignedAndEncoded) {
     EXPECT_THAT(heard, ElementsAre("-request too long"));
 }
 
+TEST_F(OnlineClients, ABodyTooLongForItsBufferIsRefusedAndNeverSent) {
+    const auto service = makeServiceClient(std::string(480, 'n'));
+    ranks.init("42", std::string(240, 'd'), nullptr);
+    ranks.login("", "", [this](bool ok, bool refused) { heard.push_back(ok || refused ? "answered" : "-login"); });
+    ranks.postRankScore({std::string(700, 't'), "allrak", "201907"}, 1, note());
+    service->registerUserInfo(note());
+    EXPECT_THAT(settle(), IsEmpty());
+    EXPECT_THAT(heard, UnorderedElementsAre("-login", "-request too long", "-request too long"));
+}
+
 TEST_F(OnlineClients, RankRepliesLeaveOutThePlayerAndWhatIsNoRecord) {
     logIn();
     server.replyWith(R"({"status":1,"data":{"9":1.5,"7":2,"8":"text","5":false,"4":""}})");
