@@ -1,5 +1,6 @@
 // The clients against a scripted server, with requests and replies written out by hand.
 #include "app/GameSettings.h"
+#include "app/online/DataServerManager.h"
 #include "app/online/DcUtil.h"
 #include "app/online/FBRole.h"
 #include "app/online/UserBehaviorAnalyze.h"
@@ -287,6 +288,34 @@ TEST_F(OnlineClients, EachServiceHasItsOwnStatusOfSuccess) {
     client->registerUserInfo([](bool, auto&) { FAIL() << "the client is gone"; });
     client.reset();
     settle();
+}
+
+TEST_F(OnlineClients, TheCloudSaveRegistersOnceOnADeviceAndLogsOutWhenItCannotPull) {
+    struct SocialHost : support::RecordingHost {
+        bool isLogin() override { return true; }
+        void logout() override { ++logouts; }
+        int logouts = 0;
+    };
+    const auto social = std::make_shared<SocialHost>();
+    Host::install(social);
+    const std::string key = "0123456789abcdef0123456789abcdef";
+    GameSettings::current() = {.appId = "42", .appKey = key, .serviceUrl = server.address() + "/"};
+    server.replyWith(R"({"status":1,"error":"","data":"{\"UD_TopLevelID\":9}"})");
+    qor::DataServerManager cloud;
+    cloud.loadingServeData(true);
+    const std::string pull = "/api/Index/getUserData?appid=42 uid=" + key;
+    EXPECT_THAT(settle(), UnorderedElementsAre("/geo ", "/geo ",
+                                               "/api/Index/setUserInfo?appid=42 uinfo="
+                                               R"({"countryCode":"WW","nick":"qor"}&uid=)" +
+                                                   key,
+                                               pull));
+    EXPECT_EQ(cloud.getKit().topLevel, 9);
+    EXPECT_TRUE(data.getIsPassLevelMode(2, 0) && !data.firstLoginFB);
+
+    server.replyWith(R"({"status":0,"error":"none"})");
+    cloud.loadingServeData(true);
+    EXPECT_THAT(settle(), UnorderedElementsAre("/geo ", pull));
+    EXPECT_EQ(social->logouts, 1);
 }
 
 TEST_F(OnlineClients, AProfilePictureFillsItsNodeWhileItsOwnerLives) {
