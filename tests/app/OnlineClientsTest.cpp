@@ -280,6 +280,11 @@ TEST_F(OnlineClients, EachServiceHasItsOwnStatusOfSuccess) {
     }
     EXPECT_THAT(heard, ElementsAre("+e", "open", "refused", "-e", "shut", "redeemed", "+e", "shut", "refused"));
 
+    server.replyWith(R"({"status":200,"error":"","data":{"goods_id":"3","goods_num":"7"}})");
+    std::vector<cc::CDkeyReward> redeemed{{0, 0}};
+    client->sumbitCDkey("x", [&](bool ok, auto&, auto& rewards) { redeemed = ok ? rewards : redeemed; });
+    settle();
+    EXPECT_THAT(redeemed, IsEmpty()) << "rewards come only in a list";
     for (const char* withoutStatus : {"{}", R"({"status":"1"})", R"({"status":1.5})"}) {
         server.replyWith(withoutStatus);
         client->getServerTimeRange([](bool) { FAIL() << "no status, no call"; });
