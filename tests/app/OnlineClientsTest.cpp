@@ -1,5 +1,7 @@
 // The clients against a scripted server, with requests and replies written out by hand.
 #include "app/GameSettings.h"
+#include "app/online/DataServerManager.h"
+#include "app/online/DcUtil.h"
 #include "app/online/FBRole.h"
 #include "app/online/UserBehaviorAnalyze.h"
 #include "app/online/paraUrlPic.h"
@@ -74,11 +76,11 @@ protected:
         ranks.pullUserData("k", {"8"}, listed);
     }
 
-    void askServices(cc::ServerFunction& service) {
+    void askServices(cc::ServerFunction& service, const std::string& picture) {
         service.registerUserInfo(noteOutcome());
         service.sumbitCDkey("x", noteOutcome());
         service.pullEmailData(noteOutcome());
-        service.cacheImage(server.address(), noteOutcome());
+        service.cacheImage(picture, noteOutcome());
     }
 
     support::ScriptedServer server;
@@ -104,6 +106,16 @@ TEST_F(OnlineClients, RankRequestsAreSignedAndEncoded) {
                                      "/Appdata/get " + SIGNED_FOR_OTHERS + "&rk=k",
                                      "/Appdata/deleteRankUser " + SIGNED_FOR_OTHERS + board));
     EXPECT_THAT(heard, ElementsAre("-request too long"));
+}
+
+TEST_F(OnlineClients, ABodyTooLongForItsBufferIsRefusedAndNeverSent) {
+    const auto service = makeServiceClient(std::string(480, 'n'));
+    ranks.init("42", std::string(240, 'd'), nullptr);
+    ranks.login("", "", [this](bool ok, bool refused) { heard.push_back(ok || refused ? "answered" : "-login"); });
+    ranks.postRankScore({std::string(700, 't'), "allrak", "201907"}, 1, note());
+    service->registerUserInfo(note());
+    EXPECT_THAT(settle(), IsEmpty());
+    EXPECT_THAT(heard, UnorderedElementsAre("-login", "-request too long", "-request too long"));
 }
 
 TEST_F(OnlineClients, RankRepliesLeaveOutThePlayerAndWhatIsNoRecord) {
@@ -138,11 +150,29 @@ TEST_F(OnlineClients, EveryHostileReplyIsReportedAsOneFailure) {
         server.replyWith(body, code);
         askRankServer();
         settle();
-        askServices(*service);
+        askServices(*service, server.address());
         settle();
         EXPECT_EQ(std::exchange(outcomes, {}), std::vector(8, false)) << body.substr(0, 60);
     }
     EXPECT_EQ(service->countryCode, "WW");
+}
+
+TEST_F(OnlineClients, AServerThatIsDownFailsEveryCall) {
+    const std::string nowhere = "http://127.0.0.1:1";
+    GameSettings::current().rankUrl = nowhere;
+    DcUtil::dotUrl = nowhere + "/api/Dot/";
+    cc::ServerFunction::countryAddress = nowhere + "/geo";
+    cc::ServerFunction service;
+    service.initConfig("42", "dev", "", "1.0", 4, nowhere + "/", false);
+    askRankServer();
+    askServices(service, nowhere);
+    DcUtil::onEvent("lost");
+    for (int frame = 0; frame < 8; ++frame) {
+        tessel::HttpClient::instance().waitUntilIdle();
+        engine.runFrames();
+    }
+    EXPECT_EQ(outcomes, std::vector(8, false));
+    EXPECT_EQ(service.countryCode, "WW");
 }
 
 TEST_F(OnlineClients, AStalledServerHoldsUpNoFrameAndFailsInTheEnd) {
@@ -150,7 +180,7 @@ TEST_F(OnlineClients, AStalledServerHoldsUpNoFrameAndFailsInTheEnd) {
     auto& http = tessel::HttpClient::instance();
     server.stall();
     askRankServer();
-    askServices(*service);
+    askServices(*service, server.address());
     engine.runFrames(100);
     EXPECT_EQ(http.pendingCount(), 8u);
     http.shutDown();
@@ -158,7 +188,7 @@ TEST_F(OnlineClients, AStalledServerHoldsUpNoFrameAndFailsInTheEnd) {
 
     http.setTransferTimeout(20ms);
     askRankServer();
-    askServices(*service);
+    askServices(*service, server.address());
     settle();
     EXPECT_EQ(outcomes, std::vector(8, false));
 }
@@ -250,12 +280,47 @@ TEST_F(OnlineClients, EachServiceHasItsOwnStatusOfSuccess) {
     }
     EXPECT_THAT(heard, ElementsAre("+e", "open", "refused", "-e", "shut", "redeemed", "+e", "shut", "refused"));
 
-    server.replyWith("{}");
-    client->getServerTimeRange([](bool) { FAIL() << "no status, no call"; });
+    server.replyWith(R"({"status":200,"error":"","data":{"goods_id":"3","goods_num":"7"}})");
+    std::vector<cc::CDkeyReward> redeemed{{0, 0}};
+    client->sumbitCDkey("x", [&](bool ok, auto&, auto& rewards) { redeemed = ok ? rewards : redeemed; });
     settle();
+    EXPECT_THAT(redeemed, IsEmpty()) << "rewards come only in a list";
+    for (const char* withoutStatus : {"{}", R"({"status":"1"})", R"({"status":1.5})"}) {
+        server.replyWith(withoutStatus);
+        client->getServerTimeRange([](bool) { FAIL() << "no status, no call"; });
+        settle();
+    }
     client->registerUserInfo([](bool, auto&) { FAIL() << "the client is gone"; });
     client.reset();
     settle();
+}
+
+TEST_F(OnlineClients, TheCloudSaveRegistersOnceOnADeviceAndLogsOutWhenItCannotPull) {
+    struct SocialHost : support::RecordingHost {
+        bool isLogin() override { return true; }
+        void logout() override { ++logouts; }
+        int logouts = 0;
+    };
+    const auto social = std::make_shared<SocialHost>();
+    Host::install(social);
+    const std::string key = "0123456789abcdef0123456789abcdef";
+    GameSettings::current() = {.appId = "42", .appKey = key, .serviceUrl = server.address() + "/"};
+    server.replyWith(R"({"status":1,"error":"","data":"{\"UD_TopLevelID\":9}"})");
+    qor::DataServerManager cloud;
+    cloud.loadingServeData(true);
+    const std::string pull = "/api/Index/getUserData?appid=42 uid=" + key;
+    EXPECT_THAT(settle(), UnorderedElementsAre("/geo ", "/geo ",
+                                               "/api/Index/setUserInfo?appid=42 uinfo="
+                                               R"({"countryCode":"WW","nick":"qor"}&uid=)" +
+                                                   key,
+                                               pull));
+    EXPECT_EQ(cloud.getKit().topLevel, 9);
+    EXPECT_TRUE(data.getIsPassLevelMode(2, 0) && !data.firstLoginFB);
+
+    server.replyWith(R"({"status":0,"error":"none"})");
+    cloud.loadingServeData(true);
+    EXPECT_THAT(settle(), UnorderedElementsAre("/geo ", pull));
+    EXPECT_EQ(social->logouts, 1);
 }
 
 TEST_F(OnlineClients, AProfilePictureFillsItsNodeWhileItsOwnerLives) {

@@ -54,6 +54,18 @@ TEST_F(PvpData, TheTierFollowsTheStars) {
     EXPECT_EQ(store.getInt("pvpstar"), 1);
 }
 
+TEST_F(PvpData, ABitTextWithOtherCharactersReadsAsNoBits) {
+    for (const auto& [text, bits] : {std::pair{"0000110", "0000110"},
+                                     {"11", "0000011"},
+                                     {"01a0011", "0000000"},
+                                     {" 1", "0000000"},
+                                     {"", "0000000"}}) {
+        store.setString("getrankreward", text);
+        restart();
+        EXPECT_EQ(pvp.rankRewards.toText(), bits) << text;
+    }
+}
+
 TEST_F(PvpData, ThePoolPrefersRacersOfThePlayersStrength) {
     pvp.setPvpWinCount(1);
     pvp.setPvpTotalCount(4);

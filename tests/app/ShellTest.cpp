@@ -2,16 +2,19 @@
 #include "app/ads/ADs.h"
 #include "app/ads/videoADManager.h"
 #include "app/host/QorSDK.h"
+#include "app/scenes/effectsLayer.h"
 #include "data/GameData.h"
 #include "desktop/Settings.h"
 #include "desktop/StartError.h"
 #include "forms/menus/FormGameL.h"
 #include "qorCore/component/ui/UIManager.h"
 #include "tessel/base/Clock.h"
+#include "tessel/events/EventDispatcher.h"
 #include "tessel/loop/Application.h"
 #include "tessel/loop/Director.h"
 #include "tests/drive/Driver.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestEngine.h"
 
 #include <gmock/gmock.h>
 
@@ -26,6 +29,7 @@ TEST(Boot, TakesOneStepAFrameAndNeedsNoHost) {
     tessel::Application::setCurrentLanguage(tessel::Language::French);
     driver.run("set setlanguage x\nframes 9\nexpect key setlanguage x\nframes 1\nexpect key setlanguage en");
     driver.run("frames 2\nexpect form\nframes 1\nexpect form logo");
+    driver.run("wait teach\ntap 240 400\nwait battle_ui\ndrag 240 700 100 500 200\nmonkey 300");
 }
 
 TEST(Boot, ShowsANoticeFirstInChinese) {
@@ -92,6 +96,34 @@ TEST(Scenes, ComingBackPausesOnlyASettledBattleThatIsNoRace) {
     driver.run("wait pause\nback\nwait battle_ui");
     mode = BattleMode::Pvp;
     driver.run("back\nexpect form pause");
+}
+
+TEST(Scenes, ATouchOnTheMenusRipplesAndGoesOnToWhatIsBeneath) {
+    drive::Driver driver;
+    driver.run("set showteach 1\nwait cover\ntap 240 20");
+    const auto& scene = *tessel::Director::instance().getRunningScene();
+    const auto feedback = std::ranges::find_if(scene.getChildren(), [](const tessel::Node* child) {
+        return dynamic_cast<const effectsLayer*>(child) != nullptr;
+    });
+    ASSERT_NE(feedback, scene.getChildren().end());
+    const auto& ripples = (*feedback)->getChildren().at(0)->getChildren();
+    ASSERT_EQ(ripples.size(), 1u);
+    EXPECT_TRUE(ripples[0]->isVisible());
+    driver.frames(120);
+    EXPECT_FALSE(ripples[0]->isVisible());
+    driver.run("tap cover bt2\nwait loading");
+}
+
+TEST(Scenes, WithoutItsSkeletonATouchLosesOnlyItsRipple) {
+    support::TestEngine engine;
+    engine.scene()->addChild(effectsLayer::create(), 1);
+    int reached = 0;
+    auto* listener = tessel::TouchListener::create();
+    listener->onTouchBegan = [&reached](tessel::Touch*, tessel::Event*) { return ++reached > 0; };
+    engine.scene()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                 engine.add(tessel::Node::create()));
+    engine.tap({240, 400});
+    EXPECT_EQ(reached, 1);
 }
 
 /// At the cover, with the host's results taken away from the forms.

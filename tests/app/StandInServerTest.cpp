@@ -101,6 +101,27 @@ TEST_F(StandInServer, AGiftCodeWorksOnceForEachPlayerEvenAcrossARestart) {
     EXPECT_THAT(redeem("&uid=b&redcode=FRESHJET"), HasSubstr("\"status\":200"));
 }
 
+TEST_F(StandInServer, AnswersTheGameServicesAsTheGameReadsThem) {
+    cc::ServerFunction::countryAddress = server->getAddress() + "/country";
+    cc::ServerFunction service;
+    service.countryCode.clear();
+    service.initConfig("1", "ann", "Ann & \"Co\"", "", 4, GameSettings::current().serviceUrl, false);
+    std::vector<std::string> heard;
+    service.registerUserInfo([&](bool ok, auto&) { heard.push_back(ok ? "registered" : "unregistered"); });
+    service.getServerTimeRange([&](bool open) { heard.push_back(open ? "open" : "shut"); });
+    service.sumbitCDkey("shiny", [&](bool ok, auto&, auto& rewards) {
+        heard.push_back(ok ? "redeemed" : "refused");
+        EXPECT_THAT(rewards, ElementsAre(cc::CDkeyReward{1, 20}));
+    });
+    settle();
+    EXPECT_THAT(heard, UnorderedElementsAre("registered", "shut", "redeemed"));
+    EXPECT_EQ(service.countryCode, "WW");
+    for (const char* path : {"OnEventVer", "StartLevelVer", "LevelFailedVer", "LevelSuccessVer"})
+        EXPECT_THAT(post(std::string{"/api/Dot//"} + path, "&appid=1&uid=ann&event1=&event2=&event3=a%26b&version=1"),
+                    HasSubstr(R"("status":1)"))
+            << path;
+}
+
 TEST_F(StandInServer, SurvivesJunkAndHugeBodies) {
     EXPECT_THAT(post("/User/myid", std::string(4 << 20, 'x')), AnyOf("400", "cut off"));
     EXPECT_THAT(post("/" + std::string(8000, 'a'), ""), AnyOf("404", "cut off"));

@@ -136,8 +136,8 @@ void ServerFunction::getServerTimeRange(std::function<void(bool)> done) {
         const rapidjson::Document reply = json::parse(response.body);
         if (response.code != HTTP_OK || reply.HasParseError())
             callIfSet(done, false);
-        else if (reply.IsObject() && reply.HasMember("status"))
-            callIfSet(done, json::integer(reply, "status") == STATUS_OK);
+        else if (const auto status = json::integer(reply, "status"))
+            callIfSet(done, status == STATUS_OK);
     });
 }
 

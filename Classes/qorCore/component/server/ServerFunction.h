@@ -48,7 +48,7 @@ public:
     /// Looks the player's country up into `target`, which must live as long as this client.
     void getCountryCode(std::string& target, bool thenRegister);
     void registerUserInfo(Done done = nullptr);
-    /// A reply that has no "status" calls nothing.
+    /// A reply that has no integer "status" calls nothing.
     void getServerTimeRange(std::function<void(bool open)> done);
     void sumbitCDkey(Text code, DoneWithList<CDkeyReward> done);
     /// Null when the download failed or brought no picture.
