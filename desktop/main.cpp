@@ -29,7 +29,7 @@ int main(int argc, char** argv) try {
 
     const desktop::DesktopGame game{options};
     std::string error;
-    const auto window = tessel::Window::open(AppDelegate::TITLE, options.frameSize, error);
+    const auto window = tessel::Window::open(AppDelegate::TITLE, options.frameSize, AppDelegate::GL_CONTEXT, error);
     if (!window)
         throw desktop::StartError{error};
     return window->run(AppDelegate::install()) ? EXIT_SUCCESS : EXIT_FAILURE;

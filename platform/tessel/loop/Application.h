@@ -17,6 +17,18 @@ enum class Language {
     Japanese = 9,
 };
 
+/// What a window asks of its GL context, in bits, before the context exists.
+struct GLContextAttributes {
+    int red = 8;
+    int green = 8;
+    int blue = 8;
+    int alpha = 8;
+    int depth = 24;
+    int stencil = 8;
+    /// Samples a pixel; 0 for none.
+    int multisampling = 0;
+};
+
 /// The base of a game's delegate, which hears of launch, background and foreground. Whoever runs the frames (a window,
 /// a test) calls the public operations.
 class Application {

@@ -10,7 +10,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <string_view>
 #include <thread>
@@ -28,16 +27,23 @@ constexpr int MIN_WINDOW_SIDE = 120;
 /// A late frame is made up for by hurrying the next ones, unless it is later than this.
 constexpr std::chrono::milliseconds MAX_LAG{50};
 
-constexpr std::array<std::pair<SDL_GLattr, int>, 8> GL_ATTRIBUTES{{
-    {SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES},
-    {SDL_GL_CONTEXT_MAJOR_VERSION, 2},
-    {SDL_GL_CONTEXT_MINOR_VERSION, 0},
-    {SDL_GL_RED_SIZE, 8},
-    {SDL_GL_GREEN_SIZE, 8},
-    {SDL_GL_BLUE_SIZE, 8},
-    {SDL_GL_DEPTH_SIZE, 0},
-    {SDL_GL_STENCIL_SIZE, 8},
-}};
+void requestContext(const GLContextAttributes& wanted) {
+    const std::pair<SDL_GLattr, int> attributes[]{
+        {SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES},
+        {SDL_GL_CONTEXT_MAJOR_VERSION, 2},
+        {SDL_GL_CONTEXT_MINOR_VERSION, 0},
+        {SDL_GL_RED_SIZE, wanted.red},
+        {SDL_GL_GREEN_SIZE, wanted.green},
+        {SDL_GL_BLUE_SIZE, wanted.blue},
+        {SDL_GL_ALPHA_SIZE, wanted.alpha},
+        {SDL_GL_DEPTH_SIZE, wanted.depth},
+        {SDL_GL_STENCIL_SIZE, wanted.stencil},
+        {SDL_GL_MULTISAMPLEBUFFERS, wanted.multisampling > 0},
+        {SDL_GL_MULTISAMPLESAMPLES, wanted.multisampling},
+    };
+    for (const auto& [attribute, value] : attributes)
+        SDL_GL_SetAttribute(attribute, value);
+}
 
 KeyCode keyCodeOf(SDL_Keycode key) {
     switch (key) {
@@ -100,15 +106,15 @@ struct Window::Context {
     SDL_GLContext gl = nullptr;
 };
 
-std::unique_ptr<Window> Window::open(const std::string& title, const Size& frameSize, std::string& error) {
+std::unique_ptr<Window> Window::open(const std::string& title, const Size& frameSize,
+                                     const GLContextAttributes& attributes, std::string& error) {
     auto context = std::make_unique<Context>();
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (!isDisplayNamed() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !hasRealDisplay()) {
         error = "There is no display to open a window on.";
         return nullptr;
     }
-    for (const auto& [attribute, value] : GL_ATTRIBUTES)
-        SDL_GL_SetAttribute(attribute, value);
+    requestContext(attributes);
     const Size size = fittedToDesktop(frameSize);
     context->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        static_cast<int>(size.width), static_cast<int>(size.height),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tessel/base/Geometry.h"
+#include "tessel/loop/Application.h"
 
 #include <memory>
 #include <string>
@@ -9,13 +10,12 @@ union SDL_Event;
 
 namespace tessel {
 
-class Application;
-
 /// A resizable desktop window. The mouse is the finger, Esc is the back key, and minimising is going to the background.
 class Window {
 public:
     /// Installs a view with a frame of that many pixels. Null, and the reason in `error`, when there is no display.
-    static std::unique_ptr<Window> open(const std::string& title, const Size& frameSize, std::string& error);
+    static std::unique_ptr<Window> open(const std::string& title, const Size& frameSize,
+                                        const GLContextAttributes& attributes, std::string& error);
     ~Window();
 
     /// Launches the application and runs frames at the pace of the animation interval, until the Director ends or the

@@ -81,7 +81,7 @@ class Probe : public Application {
 int main() {
     std::cout << std::unitbuf;
     std::string error;
-    const std::unique_ptr<Window> window = Window::open("Probe", DESIGN_SIZE, error);
+    const std::unique_ptr<Window> window = Window::open("Probe", DESIGN_SIZE, {}, error);
     if (!window) {
         std::cout << error << '\n';
         return 1;
