@@ -11,7 +11,6 @@
 #include "qorCore/component/ui/UILabelBase.h"
 #include "tessel/base/Log.h"
 #include "tessel/loop/Director.h"
-#include "tessel/loop/View.h"
 #include "tests/drive/Screen.h"
 #include "tests/drive/Sortie.h"
 
