@@ -52,8 +52,16 @@ constexpr std::array TRACKS{
 
 /// The pop-ups that a player who buys nothing and watches no video closes, by the button that closes each.
 const std::map<std::string, std::string> REFUSED{
-    {"saveme", "bt1"}, {"savemezuan", "bt1"}, {"ads", "bt1"},      {"yadianna", "or3"}, {"valuepack", "or8"},
-    {"tpack", "or3"},  {"jiesuor", "bt1"},    {"pvp_zhu", "or27"}, {"wingman", "or14"},
+    {"saveme", "bt1"},     // revive for coins or a video
+    {"savemezuan", "bt1"}, // revive for a jewel
+    {"sssupport", "bt1"},  // a stronger plane for a video
+    {"ads", "bt1"},        // coins for a video
+    {"yadianna", "or3"},   // a plane pack for money
+    {"tpack", "or3"},      // a pack for money
+    {"valuepack", "or8"},  // a pack for money
+    {"jiesuor", "bt1"},    // the second wingman slot is open
+    {"pvp_zhu", "or27"},   // where the race tutorial leads
+    {"wingman", "or14"},   // where the hangar tutorial leads
 };
 
 long long frameCount() {
@@ -133,6 +141,7 @@ void Career::act() {
     if (screen != lastScreen) {
         lastScreen = screen;
         screenSince = frameCount();
+        lastRefusal.clear();
     } else if (frameCount() - screenSince > MOST_FRAMES_ON_A_SCREEN) {
         throw Failure{"the career gets no further than \"" + screen + "\"" + (lastRefusal.empty() ? "" : ": ") +
                       lastRefusal + "\n  its buttons:" + buttonsOf(screen)};
@@ -158,8 +167,6 @@ std::map<std::string, Career::Handler> Career::handlers() {
         {"getitem_1", [this] { driver.tap("getitem_1", "bt1"); }},
         {"getitem", [this] { driver.tap("getitem", "bt1"); }},
         {"luckybox1", [this] { spinWheel(); }},
-        // The help offer that comes from the fourth loss is for a video; its close button keeps it up.
-        {"sssupport", [this] { driver.back(); }},
         // The hangar opens: the player goes to see it, and is taught there.
         {"trytanban1",
          [this] {
