@@ -208,7 +208,7 @@ void Career::followTutorial() {
     const int step = tutorials.getCurrentStep();
     if (steps.getTeachDataSourceTypeByIndex(sequence, step) != TAP_CONTROL_STEP)
         return driver.frames(1);
-    // It points at a control, and the hand over it says which.
+    // The step points its hand at a named control, which is the one to tap.
     const std::string form = steps.getTeachStringDataBy(sequence, step, STEP_FORM_FIELD);
     const std::string control = steps.getTeachStringDataBy(sequence, step, STEP_CONTROL_FIELD);
     std::printf("          tutorial %d: %s of %s\n", sequence, control.c_str(), form.c_str());
