@@ -1,6 +1,8 @@
-// Plays every level and every boss with the autopilot and no drawing, and prints how each went.
+// Plays every level and every boss with the autopilot and no drawing, and prints how each went. With --career it plays
+// the first levels through the real game's screens instead, from a new save.
 #include "data/GameData.h"
 #include "tessel/base/Log.h"
+#include "tests/drive/Career.h"
 #include "tests/drive/Sortie.h"
 #include "tests/support/game/Battle.h"
 
@@ -42,7 +44,13 @@ int main(int argc, char** argv) {
     options.add_option("--streak", setup.winStreak, "Wins in a row before each battle, which toughen its enemies");
     options.add_option("--plane", setup.plane)->check(CLI::Range(0, PLANE_COUNT - 1));
     options.add_option("--seed", setup.seed);
+    int career = 0;
+    options.add_option("--career", career, "Play levels 1 to N as a new player, through the menus, buying upgrades")
+        ->type_name("N")
+        ->check(CLI::Range(1, LEVEL_COUNT));
     CLI11_PARSE(options, argc, argv);
+    if (career > 0)
+        return drive::Career{career, setup.seed}.play();
 
     support::Battle battle;
     battle.upgradeFully();
