@@ -52,9 +52,12 @@ bool isUsableJpeg(std::string_view file) {
 Surface decodeToRgba(std::string_view file) {
     if (file.size() > INT_MAX || !(isUsablePng(file) || isUsableJpeg(file)))
         return {nullptr, SDL_FreeSurface};
-    const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE),
-                          SDL_FreeSurface);
-    return {decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr, SDL_FreeSurface};
+    Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE),
+                    SDL_FreeSurface);
+    // Most PNG files decode to RGBA already, and need no second copy.
+    if (!decoded || decoded->format->format == SDL_PIXELFORMAT_RGBA32)
+        return decoded;
+    return {SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface};
 }
 
 } // namespace

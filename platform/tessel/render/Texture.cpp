@@ -38,8 +38,11 @@ Texture* Texture::create(const Image& image) {
     if (!isValidSize(image.getWidth(), image.getHeight()))
         return nullptr;
     std::vector<Color4B> pixels(image.getPixels().begin(), image.getPixels().end());
+    // Most pixels are opaque or clear, which premultiplying leaves as they are or clears.
     for (Color4B& pixel : pixels) {
-        if (pixel.a != 255)
+        if (pixel.a == 0)
+            pixel = Color4B::CLEAR;
+        else if (pixel.a != 255)
             pixel = pixel.premultiplied();
     }
     return autoreleased(new Texture(image.getWidth(), image.getHeight(), std::move(pixels), true));

@@ -148,13 +148,16 @@ TEST_F(Drawing, BlendModesAndCascadingOpacity) {
     auto* batch = engine.add(SpriteBatchNode::createWithTexture(Texture::create(Image(20, 20, {50, 50, 50, 255}))));
     batch->setBlendFunc(BlendFunc::ADDITIVE);
     batch->addChild(spriteAt(batch->getTexture(), {90, 10}));
+    // A clear pixel adds nothing, whatever colour it keeps.
+    engine.add(plainSprite({255, 255, 255, 0}, {110, 10}));
 
     const Color3B half(100, 50, 100);
     expectShot({{{10, 10}, half},
                 {{30, 10}, {200, 200, 200}},
                 {{50, 10}, half},
                 {{70, 10}, half},
-                {{90, 10}, {50, 150, 250}}});
+                {{90, 10}, {50, 150, 250}},
+                {{110, 10}, {0, 100, 200}}});
 }
 
 TEST_F(Drawing, TexturesOfAnySizeWrap) {

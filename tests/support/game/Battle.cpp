@@ -18,6 +18,7 @@
 #include "tessel/base/Clock.h"
 #include "tessel/base/Random.h"
 #include "tessel/loop/Director.h"
+#include "tessel/render/TextureCache.h"
 #include "tessel/storage/KeyValueStore.h"
 
 namespace support {
@@ -82,6 +83,8 @@ void Battle::leave() {
     qor::SpritePoolManager::getInstance().clearData();
     qor::BulletPoolManager::getInstance().forceRecoverAllUsingObject();
     qor::MissilePoolManager::getInstance().forceRecoverAllUsingObject();
+    // The loading screen between two battles does this too, so a long run holds only what its battle needs.
+    tessel::TextureCache::instance().removeUnusedTextures();
 }
 
 void Battle::upgradeFully() {
