@@ -4,6 +4,7 @@
 #include "data/DailyTaskManager.h"
 #include "data/ECOManager.h"
 #include "data/GameData.h"
+#include "data/util/Arithmetic.h"
 
 namespace qor {
 
@@ -26,8 +27,8 @@ int newestBoss(int topLevel) {
 
 void recountStars() {
     auto& economy = ECOManager::getInstance();
-    economy.plusStars(-economy.stars);
-    economy.plusStars(STARS_PER_LEVEL * (GameData::getInstance().topLevel - 1));
+    economy.stars = 0;
+    economy.plusStars(saturate(STARS_PER_LEVEL * (std::int64_t{GameData::getInstance().topLevel} - 1)));
     economy.save(GameDataSaveType::Stars);
 }
 
