@@ -127,6 +127,60 @@ TEST_F(Emitters, AFailedFireRollIsTriedAgainAfterASecond) {
     EXPECT_THAT(firingFrames(60), ElementsAre(31));
 }
 
+TEST_F(Emitters, ScriptsReadBackWhatTheySetAndOnlyThat) {
+    using E = BulletEmitter;
+    BulletEmitterGroup* armed = place(group(hull(200), {{.model = &gun()}}), {200, 400});
+    BulletEmitter& emitter = *armed->getSubEmitter(0);
+    // Ints are cut toward zero; a colour byte keeps its low eight bits.
+    const std::tuple<short, float, float> kept[]{{E::X, 12.5f, 12.5f},
+                                                 {E::Y, 30, 30},
+                                                 {E::START_DISTANCE, 9.7f, 9},
+                                                 {E::START_OFFSET_ANGLE, 45.5f, 45.5f},
+                                                 {E::SHOTS_PER_FIRE, 3, 3},
+                                                 {E::BEGIN_ANGLE, -30, -30},
+                                                 {E::ANGLE_RANGE, 120, 120},
+                                                 {E::WAVE_COUNT, -1, -1},
+                                                 {E::WAVE_INTERVAL, 40.2f, 40},
+                                                 {E::BULLETS_PER_WAVE, 6, 6},
+                                                 {E::BULLET_INTERVAL, 2, 2},
+                                                 {E::IMAGE_INFO, 4.5f, 4.5f},
+                                                 {E::BULLET_LIFE, 90.9f, 90},
+                                                 {E::BULLET_SPEED, 35.5f, 35.5f},
+                                                 {E::TARGET_SPEED, 2.5f, 2.5f},
+                                                 {E::PLANE_PAUSE, 0, 0},
+                                                 {E::BULLET_SCALE_X, 1.5f, 1.5f},
+                                                 {E::BULLET_SCALE_Y, 0.5f, 0.5f},
+                                                 {E::RED, 300, 44},
+                                                 {E::GREEN, 17, 17},
+                                                 {E::BLUE, 0, 0},
+                                                 {E::ALPHA, 128, 128},
+                                                 {E::GROUP_VARIABLE, 5.5f, 5},
+                                                 {E::SHARED_COUNTER, -3, -3}};
+    for (const auto& [prop, value, readBack] : kept) {
+        emitter.setProp(0, prop, value, {});
+        EXPECT_FLOAT_EQ(emitter.getProp(0, prop), readBack) << "property " << prop;
+    }
+    emitter.setProp(0, E::BEGIN_ANGLE, 10, {});
+    const float turned = emitter.getRotation();
+    emitter.setProp(0, E::BEGIN_ANGLE, 40, {});
+    EXPECT_FLOAT_EQ(emitter.getRotation() - turned, 30) << "the gun turns with its begin angle";
+    BulletEmitter& body = *armed->getMainEmitter();
+    EXPECT_FLOAT_EQ(body.getProp(0, E::LIFE), 200) << "reads the hit points";
+    EXPECT_FLOAT_EQ(body.getProp(0, E::HP_PER_MILLE), 1000);
+    EXPECT_FLOAT_EQ(emitter.getProp(0, E::HP_PER_MILLE), 0) << "a gun without hit points";
+    EXPECT_FLOAT_EQ(emitter.getProp(7, E::FRAME_COUNTER), 0) << "a script group that it lacks";
+    for (const short unused : {18, 19, 26, 99}) {
+        EXPECT_FLOAT_EQ(emitter.getProp(0, unused), 0) << "property " << unused;
+    }
+    body.setProp(0, E::HP_PER_MILLE, 5, {});
+    EXPECT_FLOAT_EQ(body.getProp(0, E::HP_PER_MILLE), 1000) << "is only read";
+
+    BulletEmitter& alone = *place(gun(), {100, 100});
+    alone.setProp(0, E::GROUP_VARIABLE, 4, {});
+    alone.setProp(0, E::SHARED_COUNTER, 4, {});
+    EXPECT_FLOAT_EQ(alone.getProp(0, E::GROUP_VARIABLE) + alone.getProp(0, E::SHARED_COUNTER), 0) << "without a group";
+}
+
 TEST_F(Emitters, BulletsTakeScaleColourAndEffectsFromTheProperties) {
     Model& model = gun();
     model.firstWaveDelay = 2;
