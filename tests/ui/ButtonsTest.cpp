@@ -102,6 +102,23 @@ TEST_F(Buttons, RefuseATouchWhileAnythingHoldsThemBack) {
     EXPECT_EQ(take(), "");
 }
 
+TEST_F(Buttons, LetNoPressStopTheActionOfAClickBeforeItHasRun) {
+    ui.popUp("probe-popup");
+    const Vec2 closer = ui.centreOf("close-now");
+    // All in one frame, before the click's action takes its first step; then the finger slides off.
+    ui.touchDown(closer);
+    ui.touchUp(closer);
+    ui.touchDown(closer);
+    ui.touchMove(closer + Vec2(0, 300));
+    ui.touchUp(closer + Vec2(0, 300));
+    ui.runFrames(2);
+    EXPECT_FALSE(ui.manager.isPopUpFormExit("probe-popup"));
+
+    ui.popUp("probe-popup");
+    ui.tapOn("close-now");
+    EXPECT_FALSE(ui.manager.isPopUpFormExit("probe-popup"));
+}
+
 TEST_F(Buttons, TellDoubleTapsAndHolds) {
     UIBase& button = ui.get("plain");
     button.setTouchDoubleCallback(note('d'));

@@ -146,6 +146,22 @@ TEST(PopUps, LeaveTheStackAtOnceAndTheSceneOnTheNextFrame) {
     EXPECT_FALSE(ui.manager.popUpFormByName("probe-popup"));
 }
 
+TEST(PopUps, OfOneNameEachClosesItselfAndNotTheTopOne) {
+    UIScene ui;
+    UIBase& lower = ui.popUp("probe-popup");
+    UIBase& upper = ui.popUp("probe-popup");
+    UIBase& other = ui.popUp("probe-other");
+    UIBase* lowerButton = lower.getChildByName("close-now");
+    EXPECT_EQ(ui.manager.getPopUpFormHolding(lowerButton), &lower);
+    EXPECT_EQ(ui.manager.getPopUpFormHolding(ui.manager.getPopUpLayer()), nullptr);
+
+    // As the action of its button would.
+    ui.manager.removePopUpFormHolding(lowerButton);
+    EXPECT_EQ(ui.manager.getPopUpForms(), (std::vector{&upper, &other}));
+    ui.manager.removePopUpFormHolding(ui.manager.getPopUpLayer());
+    EXPECT_EQ(ui.manager.getPopUpForms(), (std::vector{&upper, &other}));
+}
+
 TEST(PopUps, BeyondTheLimitFadeOutAndComeBack) {
     UIScene ui;
     ui.manager.setVisiblePopUpLimit(1);

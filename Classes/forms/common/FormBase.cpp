@@ -40,7 +40,7 @@ FormBase::~FormBase() {
 }
 
 void FormBase::close() {
-    closePopUp(getFormName());
+    cc::UIManager::getInstance().removePopUpFormHolding(this);
 }
 
 void FormBase::leave() {

@@ -69,6 +69,12 @@ TEST_F(HostRequests, EachVideoButtonReportsItselfAndAsksForItsKind) {
     }
 }
 
+TEST_F(HostRequests, TwoVeilsOverEachOtherBothCloseAndAskForTheirVideos) {
+    data().pendingMovieType = MovieType::Jewel;
+    EXPECT_EQ(callsOf("open loading2\n frames 2\n open loading2\n frames 80\n expect form cover"),
+              (Calls{"(video)", "(video)"}));
+}
+
 TEST_F(HostRequests, TheVeilShowsOnlyAnInterstitialThatIsPending) {
     EXPECT_EQ(callsOf("clock +60\n open loading3\n frames 80\n expect form cover"), Calls{});
 

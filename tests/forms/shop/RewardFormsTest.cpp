@@ -9,6 +9,8 @@
 #include "qorCore/component/animation/AniPlayer.h"
 #include "qorCore/component/ui/UIBase.h"
 #include "tessel/base/Random.h"
+#include "tessel/loop/Director.h"
+#include "tessel/loop/View.h"
 #include "tests/drive/Screen.h"
 #include "tests/forms/shop/ShopForms.h"
 
@@ -173,6 +175,20 @@ TEST_F(RewardForms, BoxesPayWhatTheyShow) {
         closePopUp(box.form);
         game.wait("box");
     }
+}
+
+TEST_F(RewardForms, ABoxOpeningClosesWhenAPressFollowsItsClaimInTheSameFrame) {
+    grant(Goods::normalBoxes(1));
+    open("box");
+    game.run("tap box or6\n wait box1");
+    const tessel::Vec2 claim = drive::middleOf(*drive::findShownControl("box1", "or5"));
+    auto& view = *tessel::Director::instance().getView();
+    view.handleTouchBegin(0, claim);
+    view.handleTouchEnd(0, claim);
+    view.handleTouchBegin(0, claim);
+    game.frames(2);
+    view.handleTouchEnd(0, {10, 10});
+    game.wait("box");
 }
 
 TEST_F(RewardForms, TheLegendPackOfTheBoxScreenGetsAWindowOfItsOwn) {

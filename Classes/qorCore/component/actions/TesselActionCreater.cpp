@@ -98,9 +98,10 @@ void closePopUp(Node*, const std::string& name) {
     ui().removePopUpFormByName(name);
 }
 
+// Of several pop-ups of one name, the one that runs the action.
 void closeOwnPopUp(Node* node) {
-    if (const auto* control = dynamic_cast<UIBase*>(node)) {
-        closePopUp(node, control->getFormName());
+    if (dynamic_cast<UIBase*>(node)) {
+        ui().removePopUpFormHolding(node);
     } else {
         ui().removePopUpForm();
     }
@@ -117,8 +118,7 @@ void playPopUpOut(Node*, const std::string& name) {
 }
 
 void playOwnPopUpOut(Node* node) {
-    const auto* control = dynamic_cast<UIBase*>(node);
-    playOut(control ? ui().getPopUpForm(control->getFormName()) : ui().getTopPopUpForm());
+    playOut(dynamic_cast<UIBase*>(node) ? ui().getPopUpFormHolding(node) : ui().getTopPopUpForm());
 }
 
 void playSound(Node* node, const std::string& file) {

@@ -237,6 +237,9 @@ protected:
     void fire(TouchCallback callback);
     /// Does nothing for a negative id or one that builds no action.
     void runEditorAction(int actionId);
+    /// The same as one whole under the tag, which tells while it runs; a part of it that repeats for ever does not
+    /// count.
+    void runEditorAction(int actionId, int tag);
 
     tessel::Rect layoutRect;
     TouchCallback touchEnterCallback;

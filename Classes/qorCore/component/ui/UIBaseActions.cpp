@@ -67,6 +67,17 @@ void UIBase::runEditorAction(int actionId) {
     }
 }
 
+void UIBase::runEditorAction(int actionId, int tag) {
+    if (actionId < 0) {
+        return;
+    }
+    if (auto* action = TesselActionDataManager::getInstance().getGameActionBy(actionId)) {
+        auto* whole = tessel::actions::sequence({action});
+        whole->setTag(tag);
+        runAction(whole);
+    }
+}
+
 bool UIBase::isRunningEnterOrOutAction() const {
     return getActionByTag(ENTER_ACTION_TAG) || getActionByTag(OUT_ACTION_TAG);
 }

@@ -27,6 +27,7 @@ constexpr float TICK_SECONDS = 0.05f;
 constexpr int DOUBLE_TAP_TICKS = 4;
 constexpr float FEEDBACK_SECONDS = 0.05f;
 constexpr float PRESSED_SCALE = 0.7f;
+constexpr int CLICK_ACTION_TAG = 104;
 /// So that the rounding in a sum of ticks does not cost one more.
 constexpr float HOLD_TOLERANCE = 0.001f;
 
@@ -177,7 +178,7 @@ void UIButton::giveUp() {
 
 bool UIButton::onTouchBegan(Touch* touch, Event*) {
     if (!acceptsTouches() || touch->getId() != 0 || UIManager::getInstance().getTouchLockCounter() > 0 ||
-        isRunningEnterOrOutAction() || !isHitBy(touch->getLocation())) {
+        isRunningEnterOrOutAction() || isClickPending() || !isHitBy(touch->getLocation())) {
         return false;
     }
     pressed = true;
@@ -203,10 +204,14 @@ void UIButton::onTouchEnded(Touch* touch, Event*) {
     UIManager& manager = UIManager::getInstance();
     if (pressed && manager.getTouchLockCounter() <= 0) {
         fire(touchEndCallback);
-        runEditorAction(clickActionId);
+        runEditorAction(clickActionId, CLICK_ACTION_TAG);
         manager.setTouchLockCounter(0);
     }
     pressed = false;
+}
+
+bool UIButton::isClickPending() const {
+    return getActionByTag(CLICK_ACTION_TAG) != nullptr;
 }
 
 void UIButton::onTouchCancel(Touch*, Event*) {

@@ -57,6 +57,9 @@ private:
     void showReleased();
     void detectDoubleTap();
     void giveUp();
+    /// Until the action of a click has run, the button takes no new press, whose feedback would stop that action
+    /// after the click's callback has already done its part.
+    bool isClickPending() const;
     bool followsTouches() const;
     tessel::Touch* findTracked(const std::vector<tessel::Touch*>& touches) const;
 

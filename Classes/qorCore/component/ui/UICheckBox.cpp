@@ -1,10 +1,8 @@
 #include "qorCore/component/ui/UICheckBox.h"
 
-#include "qorCore/component/actions/TesselActionDataManager.h"
 #include "qorCore/component/animation/AniPlayer.h"
 #include "qorCore/component/ui/UIBlockAnimation.h"
 #include "qorCore/component/ui/UIControlFields.h"
-#include "tessel/actions/Actions.h"
 #include "tessel/events/EventListener.h"
 
 namespace cc {
@@ -79,19 +77,7 @@ void UICheckBox::setChecked(bool value, bool, bool silent) {
         tessel::keepUntilFrameEnd(this);
         changeDelegate(this);
     }
-    runChangeAction(checked ? checkActionId : uncheckActionId);
-}
-
-void UICheckBox::runChangeAction(int actionId) {
-    if (actionId < 0) {
-        return;
-    }
-    if (auto* action = TesselActionDataManager::getInstance().getGameActionBy(actionId)) {
-        // In a sequence, an action that repeats for ever does not keep the box busy.
-        auto* change = tessel::actions::sequence({action});
-        change->setTag(CHANGE_ACTION_TAG);
-        runAction(change);
-    }
+    runEditorAction(checked ? checkActionId : uncheckActionId, CHANGE_ACTION_TAG);
 }
 
 bool UICheckBox::isBusy() const {

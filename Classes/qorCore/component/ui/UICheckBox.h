@@ -43,7 +43,6 @@ public:
 
 private:
     tessel::Node* addPlayer(FormDataType file, int zOrder);
-    void runChangeAction(int actionId);
     /// Playing its check or uncheck action.
     bool isBusy() const;
 

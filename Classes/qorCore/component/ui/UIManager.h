@@ -92,6 +92,8 @@ public:
     void removePopUpForm();
     /// Closes the topmost pop-up of that name.
     void removePopUpFormByName(const std::string& name);
+    /// Closes the pop-up whose tree holds the node, which may be one of several of the same name; nothing when none.
+    void removePopUpFormHolding(const tessel::Node* node);
     void removeAllPopUpForm();
     bool isPopUpFormExit(const std::string& name) const { return findPopUp(name) != nullptr; }
     bool isPopUpFormExit() const { return getTopPopUpForm() != nullptr; }
@@ -101,6 +103,8 @@ public:
     T getPopUpForm(const std::string& name) const {
         return formAs<T>(findPopUp(name));
     }
+    /// The container of the pop-up whose tree holds the node, or null.
+    UIBase* getPopUpFormHolding(const tessel::Node* node) const;
     /// The containers, bottom first.
     std::vector<UIBase*> getPopUpForms() const;
     /// Above 0, only that many top pop-ups stay visible.

@@ -4,6 +4,8 @@
 #include "qorCore/component/ui/BlurBackdrop.h"
 #include "tessel/actions/Actions.h"
 
+#include <algorithm>
+
 namespace cc {
 namespace {
 
@@ -46,6 +48,12 @@ void UIManager::removePopUpFormByName(const std::string& name) {
     closePopUp(findPopUp(name));
 }
 
+void UIManager::removePopUpFormHolding(const tessel::Node* node) {
+    if (UIBase* form = getPopUpFormHolding(node)) {
+        closePopUp(form);
+    }
+}
+
 void UIManager::closePopUp(UIBase* form) {
     std::erase_if(popUps, [form](const auto& entry) { return !entry || entry.get() == form; });
     if (form) {
@@ -73,6 +81,16 @@ UIBase* UIManager::findPopUp(const std::string& name) const {
     const auto found = std::find_if(popUps.rbegin(), popUps.rend(),
                                     [&name](const auto& form) { return form && form->getFormName() == name; });
     return found == popUps.rend() ? nullptr : found->get();
+}
+
+UIBase* UIManager::getPopUpFormHolding(const tessel::Node* node) const {
+    const std::vector<UIBase*> open = getPopUpForms();
+    for (; node; node = node->getParent()) {
+        if (const auto found = std::ranges::find(open, node); found != open.end()) {
+            return *found;
+        }
+    }
+    return nullptr;
 }
 
 std::vector<UIBase*> UIManager::getPopUpForms() const {
