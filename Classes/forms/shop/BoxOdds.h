@@ -17,7 +17,7 @@ constexpr int DEBRIS = 11;
 constexpr int COINS = 12;
 constexpr int JEWELS = 13;
 
-constexpr std::array GOODS{
+inline constexpr std::array GOODS{
     Goods::prop(PropKind::FIRE),
     Goods::prop(PropKind::MAX_FIRE),
     Goods::prop(PropKind::LIFE),

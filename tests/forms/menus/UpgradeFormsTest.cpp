@@ -219,7 +219,7 @@ TEST_F(UpgradeForms, PackOfPlanesEndsInOneCoinBoost) {
 }
 
 TEST_F(UpgradeForms, WingmanSlotsOpenAtLevels7And17) {
-    for (const auto [level, open] : {std::pair{6, 0}, {7, 1}, {16, 1}, {17, 2}}) {
+    for (const auto& [level, open] : {std::pair{6, 0}, {7, 1}, {16, 1}, {17, 2}}) {
         data().setTopLevel(level);
         openOnPlane(0);
         EXPECT_EQ(isShown("or89"), open >= 1) << level;
