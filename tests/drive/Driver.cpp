@@ -90,6 +90,8 @@ Driver::Driver(DriverOptions options) : seed(options.seed) {
 }
 
 Driver::~Driver() {
+    // The game commits once more as it ends, and that state is written down too.
+    game.reset();
     tessel::KeyValueStore::instance().beforeCommit = nullptr;
     if (commitLog >= 0)
         close(commitLog);
