@@ -60,12 +60,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 }
 
 std::vector<std::string> fuzzing::seeds() {
-    return {"\x00{\"status\":1,\"data\":\"7\"}",
-            "\x00{\"status\":1,\"msg\":\"ok\"}",
-            "\x00{\"status\":1,\"data\":{\"9\":1.5,\"7\":2,\"8\":\"text\"}}",
-            "\x00{\"status\":1,\"data\":{\"8\":\"{\\\"planeID\\\":3,\\\"score\\\":[1,2]}\"}}",
-            "\x00{\"status\":200,\"error\":\"\",\"data\":[{\"goods_id\":\"0\",\"goods_num\":\"5000\"}]}",
-            "\x00{\"status\":0}",
-            "\x00{\"countryCode\":\"CN\"}",
-            "\x04<html>"};
+    // The first byte, the HTTP code's choice, may be zero, so these are strings with their length.
+    using namespace std::string_literals;
+    return {"\x00{\"status\":1,\"data\":\"7\"}"s,
+            "\x00{\"status\":1,\"msg\":\"ok\"}"s,
+            "\x00{\"status\":1,\"data\":{\"9\":1.5,\"7\":2,\"8\":\"text\"}}"s,
+            "\x00{\"status\":1,\"data\":{\"8\":\"{\\\"planeID\\\":3,\\\"score\\\":[1,2]}\"}}"s,
+            "\x00{\"status\":200,\"error\":\"\",\"data\":[{\"goods_id\":\"0\",\"goods_num\":\"5000\"}]}"s,
+            "\x00{\"status\":0}"s,
+            "\x00{\"countryCode\":\"CN\"}"s,
+            "\x04<html>"s};
 }
