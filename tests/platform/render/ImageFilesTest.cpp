@@ -6,6 +6,7 @@
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 namespace tessel {
 namespace {
@@ -54,6 +55,67 @@ TEST_F(ImageFiles, WholeFilesLoadAndBrokenOnesGiveNullAndOneLine) {
         EXPECT_EQ(Sprite::create("broken.png"), nullptr) << bytes.size();
         EXPECT_EQ(logLines, 1) << bytes.size();
     }
+}
+
+/// The sides, big-endian, in `length` bytes each.
+std::string sides(std::uint32_t width, std::uint32_t height, int length) {
+    std::string bytes;
+    for (const std::uint32_t side : {width, height})
+        for (int shift = (length - 1) * 8; shift >= 0; shift -= 8)
+            bytes += static_cast<char>(side >> shift);
+    return bytes;
+}
+
+/// The PNG with other sides in its header, whose check sum is mended.
+std::string resizedPng(std::string png, std::uint32_t width, std::uint32_t height) {
+    constexpr std::size_t HEADER_KIND = 12, HEADER_END = 29;
+    png.replace(HEADER_KIND + 4, 8, sides(width, height, 4));
+    const auto* kind = reinterpret_cast<const Bytef*>(png.data() + HEADER_KIND);
+    const std::uint32_t sum = crc32(0, kind, HEADER_END - HEADER_KIND);
+    return png.replace(HEADER_END, 4, sides(sum >> 16, sum & 0xFFFF, 2));
+}
+
+std::string resizedJpeg(std::string jpeg, std::uint32_t width, std::uint32_t height) {
+    return jpeg.replace(jpeg.find("\xff\xc0") + 5, 4, sides(height, width, 2));
+}
+
+/// The frame of a huge JPEG behind a fill byte, which makes a walk by segment lengths jump 48 KiB, to a small decoy
+/// frame and scan that the decoder never reads.
+std::string jpegBehindAFillByte(const std::string& jpeg, std::uint32_t side) {
+    std::string crafted = resizedJpeg(jpeg, side, side);
+    const std::size_t frame = crafted.find("\xff\xc0");
+    crafted.insert(frame, "\xff");
+    crafted.resize(frame + 2 + 0xC000, '\0');
+    const std::size_t decoyFrame = jpeg.find("\xff\xc0");
+    return crafted + jpeg.substr(decoyFrame);
+}
+
+TEST_F(ImageFiles, ImagesOverTheLimitsAreRefusedFromTheirHeadersWithOneLine) {
+    const std::string png = support::readFile(engine.dataFolder() / "art/a.png");
+    const std::string jpg = jpeg();
+    std::string lastLine;
+    setLogSink([&](std::string_view line) {
+        lastLine = line;
+        ++logLines;
+    });
+    struct Case {
+        std::string name, bytes, says;
+    };
+    const Case cases[]{
+        {"fill.jpg", jpegBehindAFillByte(jpg, 20'000), "20000 x 20000 pixels"},
+        {"huge.jpg", jpegBehindAFillByte(jpg, 60'000), "60000 x 60000 pixels"},
+        {"many.jpg", resizedJpeg(jpg, 4097, 4097), "4097 x 4097 pixels"},
+        {"many.png", resizedPng(png, 4097, 4097), "4097 x 4097 pixels"},
+        {"long.png", png + std::string(Image::MAX_FILE_BYTES, '\0'), "bytes, over the limit"},
+    };
+    for (const Case& refused : cases) {
+        engine.writeFile(refused.name, refused.bytes);
+        logLines = 0;
+        EXPECT_EQ(Image::load(refused.name), std::nullopt) << refused.name;
+        EXPECT_EQ(logLines, 1) << refused.name;
+        EXPECT_NE(lastLine.find(refused.says), std::string::npos) << lastLine;
+    }
+    EXPECT_EQ(Image::load("a.jpg")->getWidth(), 32) << "the unchanged file still decodes";
 }
 
 TEST_F(ImageFiles, RawBytesOfTheWrongSizeMakeNoTexture) {
