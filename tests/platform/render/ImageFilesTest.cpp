@@ -2,11 +2,10 @@
 #include "tessel/render/SpriteFrameCache.h"
 #include "tessel/render/TextureCache.h"
 #include "tessel/scene/Sprite.h"
+#include "tests/support/CraftedFiles.h"
 #include "tests/support/TestEngine.h"
 
-#include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 namespace tessel {
 namespace {
@@ -22,11 +21,9 @@ protected:
     ~ImageFiles() override { setLogSink({}); }
 
     std::string jpeg() const {
-        const std::filesystem::path file = engine.dataFolder() / "a.jpg";
-        SDL_Surface* surface = IMG_Load((engine.dataFolder() / "art/a.png").c_str());
-        IMG_SaveJPG(surface, file.c_str(), 90);
-        SDL_FreeSurface(surface);
-        return support::readFile(file);
+        const std::string bytes = support::crafted::jpegOf(support::readFile(engine.dataFolder() / "art/a.png"));
+        engine.writeFile("a.jpg", bytes);
+        return bytes;
     }
 
     void writeSheet(const std::string& name, const std::string& body) const {
@@ -57,39 +54,6 @@ TEST_F(ImageFiles, WholeFilesLoadAndBrokenOnesGiveNullAndOneLine) {
     }
 }
 
-/// The sides, big-endian, in `length` bytes each.
-std::string sides(std::uint32_t width, std::uint32_t height, int length) {
-    std::string bytes;
-    for (const std::uint32_t side : {width, height})
-        for (int shift = (length - 1) * 8; shift >= 0; shift -= 8)
-            bytes += static_cast<char>(side >> shift);
-    return bytes;
-}
-
-/// The PNG with other sides in its header, whose check sum is mended.
-std::string resizedPng(std::string png, std::uint32_t width, std::uint32_t height) {
-    constexpr std::size_t HEADER_KIND = 12, HEADER_END = 29;
-    png.replace(HEADER_KIND + 4, 8, sides(width, height, 4));
-    const auto* kind = reinterpret_cast<const Bytef*>(png.data() + HEADER_KIND);
-    const std::uint32_t sum = crc32(0, kind, HEADER_END - HEADER_KIND);
-    return png.replace(HEADER_END, 4, sides(sum >> 16, sum & 0xFFFF, 2));
-}
-
-std::string resizedJpeg(std::string jpeg, std::uint32_t width, std::uint32_t height) {
-    return jpeg.replace(jpeg.find("\xff\xc0") + 5, 4, sides(height, width, 2));
-}
-
-/// The frame of a huge JPEG behind a fill byte, which makes a walk by segment lengths jump 48 KiB, to a small decoy
-/// frame and scan that the decoder never reads.
-std::string jpegBehindAFillByte(const std::string& jpeg, std::uint32_t side) {
-    std::string crafted = resizedJpeg(jpeg, side, side);
-    const std::size_t frame = crafted.find("\xff\xc0");
-    crafted.insert(frame, "\xff");
-    crafted.resize(frame + 2 + 0xC000, '\0');
-    const std::size_t decoyFrame = jpeg.find("\xff\xc0");
-    return crafted + jpeg.substr(decoyFrame);
-}
-
 TEST_F(ImageFiles, ImagesOverTheLimitsAreRefusedFromTheirHeadersWithOneLine) {
     const std::string png = support::readFile(engine.dataFolder() / "art/a.png");
     const std::string jpg = jpeg();
@@ -102,10 +66,10 @@ TEST_F(ImageFiles, ImagesOverTheLimitsAreRefusedFromTheirHeadersWithOneLine) {
         std::string name, bytes, says;
     };
     const Case cases[]{
-        {"fill.jpg", jpegBehindAFillByte(jpg, 20'000), "20000 x 20000 pixels"},
-        {"huge.jpg", jpegBehindAFillByte(jpg, 60'000), "60000 x 60000 pixels"},
-        {"many.jpg", resizedJpeg(jpg, 4097, 4097), "4097 x 4097 pixels"},
-        {"many.png", resizedPng(png, 4097, 4097), "4097 x 4097 pixels"},
+        {"fill.jpg", support::crafted::jpegBehindAFillByte(jpg, 20'000), "20000 x 20000 pixels"},
+        {"huge.jpg", support::crafted::jpegBehindAFillByte(jpg, 60'000), "60000 x 60000 pixels"},
+        {"many.jpg", support::crafted::resizedJpeg(jpg, 4097, 4097), "4097 x 4097 pixels"},
+        {"many.png", support::crafted::resizedPng(png, 4097, 4097), "4097 x 4097 pixels"},
         {"long.png", png + std::string(Image::MAX_FILE_BYTES, '\0'), "bytes, over the limit"},
     };
     for (const Case& refused : cases) {

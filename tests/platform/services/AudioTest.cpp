@@ -1,5 +1,7 @@
 #include "tessel/audio/Audio.h"
 
+#include "tests/support/CraftedFiles.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -10,10 +12,7 @@ namespace {
 
 using namespace std::string_literals;
 
-/// 256 samples of mono 8-bit sound at 8 kHz.
-const std::string BEEP = "RIFF\x24\1\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1F\0\0\x40\x1F\0\0\1\0\x08\0"
-                         "data\0\1\0\0"s +
-                         std::string(256, 'x');
+const std::string BEEP = support::crafted::wave(8000, 256);
 
 class Audio : public testing::TestWithParam<const char*> {
 protected:
@@ -46,6 +45,35 @@ TEST_P(Audio, IdsAreNeverReusedAndMusicOutlastsAFloodOfEffects) {
     EXPECT_EQ(audio.find(music)->volume, 0.25f);
     audio.uncache("beep.mp3");
     EXPECT_EQ(audio.find(music), nullptr);
+}
+
+TEST_P(Audio, EffectsThatWouldDecodeOverTheLimitAreRefusedWithOneLineButMusicStreams) {
+    // At 100 Hz each byte becomes 441 frames of the device's 4 bytes.
+    using support::crafted::wave;
+    engine.writeFile("slow.wav", wave(100, 700'000));
+    engine.writeFile("slower.wav", wave(100, 1'000'000));
+    engine.writeFile("fits.wav", wave(100, tessel::Audio::MAX_DECODED_BYTES / 441 / 4));
+    support::LogLines log;
+    EXPECT_EQ(audio.play("slow.wav"), tessel::Audio::NO_SOUND);
+    EXPECT_EQ(audio.play("slower.wav", true), tessel::Audio::NO_SOUND);
+    EXPECT_NE(audio.play("fits.wav"), tessel::Audio::NO_SOUND);
+    const std::vector<std::string> lines = log.take();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("would decode to 1234800000 bytes"), std::string::npos) << lines[0];
+
+    const int music = audio.playMusic("slower.wav", false);
+    EXPECT_GE(music, 1);
+    for (int i = 0; i < 40; ++i)
+        audio.play("beep.mp3");
+    ASSERT_NE(audio.find(music), nullptr) << "effects took the music's place";
+    audio.pause(music);
+    EXPECT_TRUE(audio.find(music)->paused);
+    const int next = audio.playMusic("beep.mp3");
+    EXPECT_EQ(audio.find(music), nullptr);
+    EXPECT_TRUE(audio.find(next)->loop);
+    audio.uncache("beep.mp3");
+    EXPECT_EQ(audio.find(next), nullptr);
+    EXPECT_EQ(audio.playMusic("none.mp3"), tessel::Audio::NO_SOUND);
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutADevice, Audio, testing::Values("dummy", "none"));
