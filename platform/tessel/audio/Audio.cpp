@@ -96,17 +96,18 @@ struct Audio::Mixer {
         return clip;
     }
 
-    /// Replaces the music's file, and its stream where there is a device; false when it can't be played.
+    /// Replaces the music's stream, which keeps its file; false when it can't be played. Silence keeps nothing.
     bool openStream(const std::string& path) {
         halt(MUSIC);
         stream.file = FileSystem::instance().getDataFromFile(path);
-        if (stream.file.empty()) {
+        if (stream.file.empty())
             log("The music %s is missing or empty", path.c_str());
-            return false;
-        }
-        if (open)
+        else if (open)
             stream.music = SoundFile::stream(textOf(stream.file), path);
-        return !open || stream.music;
+        const bool playable = !stream.file.empty() && (!open || stream.music);
+        if (!stream.music)
+            stream.file = {};
+        return playable;
     }
 
     void halt(int index) {
@@ -167,7 +168,7 @@ bool Audio::openDevice() {
     closeDevice();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
-    mixer->open = Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, 2, SAMPLES_PER_BUFFER) == 0;
+    mixer->open = Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, DEVICE_CHANNELS, SAMPLES_PER_BUFFER) == 0;
     if (mixer->open)
         Mix_AllocateChannels(CHANNEL_COUNT);
     else
