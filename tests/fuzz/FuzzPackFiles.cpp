@@ -192,10 +192,13 @@ void addCraftedSeeds(std::vector<std::string>& seeds) {
     for (const std::string& file :
          {jpeg, jpegBehindAFillByte(jpeg, 20'000), resizedJpeg(jpeg, 4097, 4097), resizedPng(png, 4097, 4097)})
         seeds.push_back(seed(image, file));
-    // At 100 Hz each byte takes 1764 in the device's format: this one over 256 MiB.
-    const std::string slow = wave(100, 200'000);
-    for (const char* sound : {"sounds/click.wav", "sounds/defeat.wav"})
-        seeds.push_back(seed(readerOf(sound), slow));
+    // At 100 Hz each byte takes 1764 in the device's format: this one over 256 MiB. The silence takes 34 MiB.
+    const std::filesystem::path others = std::filesystem::path{FRESHJET_SOURCE_DIR} / "tests/support/sounds";
+    for (const char* sound : {"sounds/click.wav", "sounds/defeat.wav"}) {
+        seeds.push_back(seed(readerOf(sound), wave(100, 200'000)));
+        for (const char* other : {"tone.ogg", "tone.mp3", "silence.ogg"})
+            seeds.push_back(seed(readerOf(sound), support::readFile(others / other)));
+    }
     const std::string junk(4096, '\x9c');
     for (const char* layout : {"UI/uiform.bin", "UI/uicontrol.bin"}) {
         const std::string file = packFile(layout);

@@ -2,11 +2,13 @@
 
 #include "tests/support/CraftedFiles.h"
 #include "tests/support/LogLines.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 namespace {
 
@@ -74,6 +76,19 @@ TEST_P(Audio, EffectsThatWouldDecodeOverTheLimitAreRefusedWithOneLineButMusicStr
     audio.uncache("beep.mp3");
     EXPECT_EQ(audio.find(next), nullptr);
     EXPECT_EQ(audio.playMusic("none.mp3"), tessel::Audio::NO_SOUND);
+}
+
+TEST_P(Audio, OtherKindsAreMeasuredByTheLengthThatTheirDecoderTells) {
+    for (const char* name : {"tone.ogg", "tone.mp3", "silence.ogg"})
+        engine.writeFile(name,
+                         support::readFile(std::filesystem::path{FRESHJET_SOURCE_DIR} / "tests/support/sounds" / name));
+    support::LogLines log;
+    EXPECT_NE(audio.play("tone.ogg"), tessel::Audio::NO_SOUND);
+    EXPECT_NE(audio.play("tone.mp3"), tessel::Audio::NO_SOUND);
+    // Without a device only WAV files are checked.
+    EXPECT_EQ(audio.play("silence.ogg") == tessel::Audio::NO_SOUND, hasDevice);
+    EXPECT_EQ(log.take().size(), hasDevice ? 1u : 0u);
+    EXPECT_NE(audio.playMusic("silence.ogg"), tessel::Audio::NO_SOUND);
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutADevice, Audio, testing::Values("dummy", "none"));
