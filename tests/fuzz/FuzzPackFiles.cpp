@@ -196,8 +196,10 @@ void addCraftedSeeds(std::vector<std::string>& seeds) {
     const std::filesystem::path others = std::filesystem::path{FRESHJET_SOURCE_DIR} / "tests/support/sounds";
     for (const char* sound : {"sounds/click.wav", "sounds/defeat.wav"}) {
         seeds.push_back(seed(readerOf(sound), wave(100, 200'000)));
-        for (const char* other : {"tone.ogg", "tone.mp3", "silence.ogg"})
+        for (const char* other : {"tone.ogg", "tone.mp3", "silence.ogg", "short.mp3"})
             seeds.push_back(seed(readerOf(sound), support::readFile(others / other)));
+        seeds.push_back(
+            seed(readerOf(sound), support::readFile(others / "short.mp3") + support::readFile(others / "quiet.mp3")));
     }
     const std::string junk(4096, '\x9c');
     for (const char* layout : {"UI/uiform.bin", "UI/uicontrol.bin"}) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -36,6 +37,43 @@ bool fits(std::uint64_t bytes, const std::string& name) {
         static_cast<unsigned long long>(bytes), Audio::MAX_DECODED_BYTES);
     return false;
 }
+
+/// The decoders that the mixer runs to decode a file whole grow their buffer through SDL: while one runs on this
+/// thread, no block may pass twice the limit (room for the buffer's growth), whatever the header told.
+class DecodingBound {
+public:
+    DecodingBound() {
+        static const bool installed = install();
+        active = installed;
+    }
+    ~DecodingBound() { active = false; }
+    DecodingBound(const DecodingBound&) = delete;
+    DecodingBound& operator=(const DecodingBound&) = delete;
+
+private:
+    static constexpr std::size_t LARGEST_BLOCK = 2 * Audio::MAX_DECODED_BYTES;
+
+    static bool install() {
+        SDL_GetMemoryFunctions(&allocate, &allocateZeroed, &reallocate, &release);
+        return SDL_SetMemoryFunctions(boundedAllocate, boundedAllocateZeroed, boundedReallocate, release) == 0;
+    }
+    static bool refuses(std::size_t size) { return active && size > LARGEST_BLOCK; }
+    static void* SDLCALL boundedAllocate(std::size_t size) { return refuses(size) ? nullptr : allocate(size); }
+    static void* SDLCALL boundedAllocateZeroed(std::size_t count, std::size_t size) {
+        return size != 0 && refuses(count > SIZE_MAX / size ? SIZE_MAX : count * size) ? nullptr
+                                                                                       : allocateZeroed(count, size);
+    }
+    static void* SDLCALL boundedReallocate(void* block, std::size_t size) {
+        return refuses(size) ? nullptr : reallocate(block, size);
+    }
+
+    // The allocator stays SDL's own, so that blocks from before and after agree.
+    static inline SDL_malloc_func allocate = nullptr;
+    static inline SDL_calloc_func allocateZeroed = nullptr;
+    static inline SDL_realloc_func reallocate = nullptr;
+    static inline SDL_free_func release = nullptr;
+    static inline thread_local bool active = false;
+};
 
 /// A WAV file's samples as the loader reads them, which take no more than the file but for compressed ones.
 class Wave {
@@ -119,9 +157,19 @@ Mix_Chunk* decodeByLength(std::string_view file, const std::string& name, const 
     }
     if (!fits(format.bytesFor(seconds), name))
         return nullptr;
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(readerOf(file), 1);
-    if (!chunk)
-        log("The sound %s is damaged: %s", name.c_str(), Mix_GetError());
+    Mix_Chunk* chunk = nullptr;
+    {
+        const DecodingBound bound;
+        chunk = Mix_LoadWAV_RW(readerOf(file), 1);
+    }
+    if (!chunk) {
+        log("The sound %s is damaged, or decodes to more than its length: %s", name.c_str(), Mix_GetError());
+        return nullptr;
+    }
+    if (!fits(chunk->alen, name)) {
+        Mix_FreeChunk(chunk);
+        return nullptr;
+    }
     return chunk;
 }
 

@@ -25,7 +25,8 @@ public:
     };
 
     /// The file decoded whole into the format; null, and one log line, when it is broken, of a kind whose length
-    /// can't be known first, or would take more than `Audio::MAX_DECODED_BYTES`.
+    /// can't be known first, or would take more than `Audio::MAX_DECODED_BYTES`. A decoder that runs on past the
+    /// length it told is stopped at twice that.
     static Mix_Chunk* decode(std::string_view file, const std::string& name, const Format& format);
     /// Checks a file without a device, as far as that can be done: a WAV file only. False, and one log line, where
     /// `decode` would refuse it.

@@ -5,7 +5,11 @@
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestEngine.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
 
 #include <cstdlib>
 #include <filesystem>
@@ -78,16 +82,59 @@ TEST_P(Audio, EffectsThatWouldDecodeOverTheLimitAreRefusedWithOneLineButMusicStr
     EXPECT_EQ(audio.playMusic("none.mp3"), tessel::Audio::NO_SOUND);
 }
 
-TEST_P(Audio, OtherKindsAreMeasuredByTheLengthThatTheirDecoderTells) {
+std::string otherKind(const char* name) {
+    return support::readFile(std::filesystem::path{FRESHJET_SOURCE_DIR} / "tests/support/sounds" / name);
+}
+
+/// Records the largest block that SDL hands out from its making on. It stays in place, on top of what was there.
+class LargestSdlBlock {
+public:
+    LargestSdlBlock() {
+        SDL_GetMemoryFunctions(&allocate, &allocateZeroed, &reallocate, &release);
+        SDL_SetMemoryFunctions(
+            [](std::size_t size) { return noted(allocate(size), size); },
+            [](std::size_t count, std::size_t size) { return noted(allocateZeroed(count, size), count * size); },
+            [](void* block, std::size_t size) { return noted(reallocate(block, size), size); }, release);
+        largest = 0;
+    }
+    std::size_t size() const { return largest; }
+
+private:
+    static void* noted(void* block, std::size_t size) {
+        if (block)
+            largest = std::max(largest.load(), size);
+        return block;
+    }
+
+    static inline SDL_malloc_func allocate = nullptr;
+    static inline SDL_calloc_func allocateZeroed = nullptr;
+    static inline SDL_realloc_func reallocate = nullptr;
+    static inline SDL_free_func release = nullptr;
+    static inline std::atomic<std::size_t> largest = 0;
+};
+
+/// An MP3 file whose header tells 0.1 s, followed by so many seconds of frames that it doesn't count.
+std::string longerThanItTells(int seconds) {
+    std::string file = otherKind("short.mp3");
+    for (int second = 0; second < seconds; ++second)
+        file += otherKind("quiet.mp3");
+    return file;
+}
+
+TEST_P(Audio, OtherKindsAreMeasuredByTheLengthThatTheirDecoderTellsAndStoppedAtTheLimit) {
     for (const char* name : {"tone.ogg", "tone.mp3", "silence.ogg"})
-        engine.writeFile(name,
-                         support::readFile(std::filesystem::path{FRESHJET_SOURCE_DIR} / "tests/support/sounds" / name));
+        engine.writeFile(name, otherKind(name));
+    engine.writeFile("fits.mp3", longerThanItTells(20));
+    engine.writeFile("long.mp3", longerThanItTells(200));
     support::LogLines log;
-    EXPECT_NE(audio.play("tone.ogg"), tessel::Audio::NO_SOUND);
-    EXPECT_NE(audio.play("tone.mp3"), tessel::Audio::NO_SOUND);
+    for (const char* playable : {"tone.ogg", "tone.mp3", "fits.mp3"})
+        EXPECT_NE(audio.play(playable), tessel::Audio::NO_SOUND) << playable;
     // Without a device only WAV files are checked.
-    EXPECT_EQ(audio.play("silence.ogg") == tessel::Audio::NO_SOUND, hasDevice);
-    EXPECT_EQ(log.take().size(), hasDevice ? 1u : 0u);
+    const LargestSdlBlock largest;
+    for (const char* refused : {"silence.ogg", "long.mp3"})
+        EXPECT_EQ(audio.play(refused) == tessel::Audio::NO_SOUND, hasDevice) << refused;
+    EXPECT_EQ(log.take().size(), hasDevice ? 2u : 0u);
+    EXPECT_LE(largest.size(), 2 * tessel::Audio::MAX_DECODED_BYTES) << "the decoder was not stopped";
     EXPECT_NE(audio.playMusic("silence.ogg"), tessel::Audio::NO_SOUND);
 }
 
