@@ -53,7 +53,8 @@ bool meansDamage(int status) {
     return status == SQLITE_NOTADB || status == SQLITE_CORRUPT || status == SQLITE_ERROR;
 }
 
-/// A view, a trigger or other columns under the store's name would read and then refuse or lose every write.
+/// A view, a trigger or other columns under the store's name would read and then refuse or lose every write. A file
+/// without a store is fine: the store is made in it.
 int checkSchema(sqlite3* database) {
     const Statement rows =
         prepare(database, "SELECT type || ' ' || name || ' ' || coalesce(sql, '') FROM sqlite_schema "
@@ -63,7 +64,7 @@ int checkSchema(sqlite3* database) {
         schema.insert(column(rows, 0));
     if (const int status = sqlite3_errcode(database); status != SQLITE_DONE)
         return status;
-    return schema == STORE_SCHEMA ? SQLITE_OK : SQLITE_CORRUPT;
+    return schema.empty() || schema == STORE_SCHEMA ? SQLITE_OK : SQLITE_CORRUPT;
 }
 
 /// Renames the file, with its log, to a name that no earlier damaged store has.
@@ -109,10 +110,11 @@ int KeyValueStore::load() {
     int status = sqlite3_open(path.c_str(), &database);
     // Closing must not fold the log into a file that may turn out to be damaged.
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    if (status == SQLITE_OK)
-        status = sqlite3_exec(database, SET_UP.c_str(), nullptr, nullptr, nullptr);
+    // Checked first, so that a file which is to be moved aside is not written to.
     if (status == SQLITE_OK)
         status = checkSchema(database);
+    if (status == SQLITE_OK)
+        status = sqlite3_exec(database, SET_UP.c_str(), nullptr, nullptr, nullptr);
     if (status == SQLITE_OK) {
         const Statement rows = prepare(database, "SELECT key, value FROM store");
         while (rows && sqlite3_step(rows.get()) == SQLITE_ROW)

@@ -83,6 +83,7 @@ TEST_F(KeyValueStore, AStoreThatIsNotTheGamesTableIsMovedAsideAndTheGameSavesAfr
         sqlite3_open(file.c_str(), &database);
         ASSERT_EQ(sqlite3_exec(database, made, nullptr, nullptr, nullptr), SQLITE_OK) << made;
         sqlite3_close(database);
+        const std::string bytes = support::readFile(file);
 
         ASSERT_TRUE(store.open(file)) << made;
         EXPECT_FALSE(store.contains("coins")) << made;
@@ -90,7 +91,7 @@ TEST_F(KeyValueStore, AStoreThatIsNotTheGamesTableIsMovedAsideAndTheGameSavesAfr
         EXPECT_TRUE(store.commit()) << made;
         ASSERT_TRUE(store.open(file));
         EXPECT_EQ(store.getInt("coins"), 1) << made;
-        EXPECT_TRUE(std::filesystem::exists(file + ".damaged")) << made;
+        EXPECT_EQ(support::readFile(file + ".damaged"), bytes) << made;
         EXPECT_EQ(log.take().size(), 1u) << made;
         store.close();
     }
