@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <atomic>
 #include <future>
 #include <thread>
 
@@ -28,7 +29,8 @@ protected:
         server.Post("/elsewhere", [this](auto&, auto& reply) { reply.set_redirect(otherHost + "/echo", 307); });
         server.Get("/loop", [](auto&, auto& reply) { reply.set_redirect("/loop"); });
         server.set_pre_routing_handler([this](auto& request, auto&) {
-            hosts.push_back(request.get_header_value("Host"));
+            ++heard;
+            asOtherHost += request.get_header_value("Host").starts_with("localhost");
             return httplib::Server::HandlerResponse::Unhandled;
         });
         server.set_keep_alive_max_count(1);
@@ -65,8 +67,9 @@ protected:
     std::string base;
     /// The same server under another name.
     std::string otherHost;
-    /// The Host header of each request that the server heard.
-    std::vector<std::string> hosts;
+    /// Requests that the server heard, and those of them sent to the other name. Its threads count them.
+    std::atomic<int> heard = 0;
+    std::atomic<int> asOtherHost = 0;
 };
 
 TEST_F(HttpClient, AStalledRequestHoldsUpNeitherFramesNorOtherRequests) {
@@ -109,8 +112,8 @@ TEST_F(HttpClient, FollowsRedirectsOnlyWithinTheSameServer) {
     for (const auto& reply : {replies[2], replies[3]})
         EXPECT_TRUE(!reply.succeeded && reply.body.empty() && !reply.error.empty()) << reply.tag;
     EXPECT_EQ(replies[2].code, 307);
-    EXPECT_EQ(hosts.size(), 11u) << "3 posts, 2 of them followed, and the loop's first request and 5 hops";
-    EXPECT_EQ(std::ranges::count_if(hosts, [](auto& host) { return host.starts_with("localhost"); }), 0);
+    EXPECT_EQ(heard, 11) << "3 posts, 2 of them followed, and the loop's first request and 5 hops";
+    EXPECT_EQ(asOtherHost, 0);
 }
 
 TEST(UrlOpener, OpensOnlyWebAndMailAddresses) {
