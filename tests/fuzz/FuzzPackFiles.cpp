@@ -2,7 +2,6 @@
 // the file, which is put back after each input. The seeds are the sample pack's own files, with images, sounds and
 // layouts that are crafted, cut in half or junk.
 
-#include "app/pvp/PVEDataManager.h"
 #include "battle/bullets/BulletManager.h"
 #include "battle/collision/ShapeManager.h"
 #include "battle/effects/HeroParticles.h"
@@ -11,6 +10,7 @@
 #include "battle/flow/ResourcePManager.h"
 #include "battle/flow/Script.h"
 #include "battle/flow/ScriptRunner.h"
+#include "data/PVEDataManager.h"
 #include "data/tables/RunDataManager.h"
 #include "data/util/Csv.h"
 #include "qorCore/component/actions/TesselActionCreater.h"
