@@ -14,6 +14,7 @@
 #include "battle/flow/Window.h"
 #include "battle/player/Player.h"
 #include "data/GameData.h"
+#include "data/GameRules.h"
 #include "data/PVEDataManager.h"
 #include "data/util/Tools.h"
 #include "qorCore/component/ui/UIManager.h"
@@ -35,7 +36,6 @@ constexpr int MAP_COUNT = 2;
 constexpr float HERO_SCALE = 0.6f;
 constexpr float HERO_START_Y = 200;
 constexpr float HERO_ENTRY_SECONDS = 1.5f;
-constexpr int FIRST_LEVEL_WITH_LOSS_EVENT = 4;
 
 // The perks of the high PvP tiers.
 constexpr int TIER_OF_EXTRA_FIRE = 4;
@@ -290,7 +290,7 @@ void GameLayer::offerRevive() {
         form = "saveme";
     else if (revives == 1)
         form = "savemezuan";
-    else if (!boss && !data.adsRemoved && !data.adsRemovedToday && levelId >= FIRST_LEVEL_WITH_LOSS_EVENT)
+    else if (reportsLossEvent(data.gameMode, levelId))
         postTrackEvent("pass_level");
     cc::UIManager::getInstance().popUpFormByName(form);
 }

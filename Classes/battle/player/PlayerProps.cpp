@@ -1,5 +1,6 @@
 // What helps the player's plane: shields, props, the sprint and pick-ups.
 #include "battle/player/Player.h"
+#include "data/GameRules.h"
 
 #include "battle/collision/AttackManager.h"
 #include "battle/effects/FBProgressFromTo.h"

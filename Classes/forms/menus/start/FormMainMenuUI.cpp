@@ -7,9 +7,9 @@
 #include "battle/effects/SoundManager.h"
 #include "data/ECOManager.h"
 #include "data/GameData.h"
+#include "data/GameRules.h"
 #include "data/util/Tools.h"
 #include "forms/common/Goods.h"
-#include "forms/menus/MenuRules.h"
 
 #include <utility>
 
@@ -36,7 +36,6 @@ constexpr const char* UFO = "or63";
 constexpr const char* UFO_COUNT_LABEL = "tb13";
 constexpr const char* BOX_POINTER = "or42";
 
-constexpr int SEASON_LEVEL = 7;
 constexpr int UFO_VISITS_A_DAY = 5;
 constexpr int VIDEOS_FOR_GIFT_POINT = 10;
 /// After the first win, the sign-in waits for the stars to land.

@@ -1,7 +1,7 @@
 // The main menu's three tabs, and the endless panel.
 #include "battle/flow/GameManager.h"
 #include "data/GameData.h"
-#include "forms/menus/MenuRules.h"
+#include "data/GameRules.h"
 #include "forms/menus/start/FormMainMenuUI.h"
 #include "qorCore/component/ui/UICheckBox.h"
 

@@ -1,9 +1,9 @@
 #include "forms/menus/upgrades/FormUpgradeUI.h"
 
 #include "data/GameData.h"
+#include "data/GameRules.h"
 #include "data/WingmanManager.h"
 #include "forms/common/Goods.h"
-#include "forms/menus/MenuRules.h"
 #include "forms/menus/upgrades/FormWmUpgradeUI.h"
 #include "tessel/base/Clock.h"
 

@@ -7,11 +7,11 @@
 #include "battle/effects/SoundManager.h"
 #include "data/ECOManager.h"
 #include "data/GameData.h"
+#include "data/GameRules.h"
 #include "data/tables/RDAirIDData.h"
 #include "data/tables/RDAirIDData2.h"
 #include "data/tables/RunDataManager.h"
 #include "forms/common/Goods.h"
-#include "forms/menus/MenuRules.h"
 #include "forms/menus/upgrades/PlaneTrack.h"
 
 #include <algorithm>
@@ -36,10 +36,6 @@ constexpr const char* BUY_BUTTON = "bt7";
 constexpr const char* BUY_PRICE = "tb7";
 constexpr const char* UNLOCK_HOLDER = "or63";
 
-constexpr int TITAN_PLANE = 9;
-constexpr int EXTRA_LIFE_PLANE = 11;
-constexpr int FESTIVAL_PLANE = 12;
-constexpr int UNRELEASED_PLANE = 13;
 constexpr int UNLOCK_GAIN = 5000;
 
 /// What is said of a plane that the store does not sell, while it is locked.

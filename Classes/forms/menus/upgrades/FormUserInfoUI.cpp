@@ -8,12 +8,12 @@
 #include "battle/flow/CountryFlag.h"
 #include "battle/player/PlayerM.h"
 #include "data/GameData.h"
+#include "data/GameRules.h"
 #include "data/PVEDataManager.h"
 #include "data/WingmanManager.h"
 #include "forms/common/Pilot.h"
 #include "forms/common/Showcase.h"
 #include "forms/common/Texts.h"
-#include "forms/menus/MenuRules.h"
 
 namespace qor {
 

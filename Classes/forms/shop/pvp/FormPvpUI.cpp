@@ -5,6 +5,7 @@
 #include "battle/flow/CountryFlag.h"
 #include "battle/flow/DungeonManager.h"
 #include "data/GameData.h"
+#include "data/GameRules.h"
 #include "data/util/Arithmetic.h"
 #include "data/util/Tools.h"
 #include "forms/common/BattleEntry.h"
