@@ -15,7 +15,6 @@
 namespace {
 
 constexpr tessel::Size DESIGN_SIZE{qor::DESIGN_WIDTH, qor::DESIGN_HEIGHT};
-constexpr float FRAME_SECONDS = 1.0f / 60;
 
 std::unique_ptr<AppDelegate> installed;
 
@@ -54,7 +53,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     auto& director = tessel::Director::instance();
     if (!director.getView())
         director.setView(tessel::View::create(TITLE));
-    director.setAnimationInterval(FRAME_SECONDS);
+    director.setAnimationInterval(qor::FRAME_SECONDS);
     setUpConsole();
     useServerSettings();
 

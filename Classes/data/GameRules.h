@@ -13,6 +13,10 @@ namespace qor {
 constexpr float DESIGN_WIDTH = 480;
 constexpr float DESIGN_HEIGHT = 854;
 
+/// Every frame advances the game by one interval, and many battle timings count frames.
+constexpr int FRAMES_PER_SECOND = 60;
+constexpr float FRAME_SECONDS = 1.0f / FRAMES_PER_SECOND;
+
 // Planes with a part of their own. A new player owns the planes below the first locked one.
 constexpr int FIRST_LOCKED_PLANE = 3;
 constexpr int ATHENA_PLANE = 6;
@@ -53,6 +57,10 @@ constexpr int VALUE_PACK_OFFER_LEVEL = 22;
 
 /// By side: left, right.
 inline constexpr std::array WINGMAN_SLOT_LEVELS{LEFT_WINGMAN_LEVEL, RIGHT_WINGMAN_LEVEL};
+
+// The perks of the high PvP tiers, in every battle.
+constexpr int PVP_TIER_OF_EXTRA_FIRE = 4;
+constexpr int PVP_TIER_OF_REVIVE_BOMB = 6;
 
 // Ads.
 /// From this level on, a normal level that is lost reports it while ads are on.

@@ -46,6 +46,10 @@ constexpr int SUPPLY_PACK = 35;
 constexpr int LEGEND_PACK = 36;
 constexpr int VALUE_PACK = 37;
 
+/// The planes that the plane pack unlocks, and those of the ace pack.
+inline constexpr std::array PLANE_PACK_PLANES{3, 5};
+inline constexpr std::array ACE_PACK_PLANES{7, 8};
+
 constexpr bool removesAds(int product) {
     return product == REMOVE_ADS || product == OLD_REMOVE_ADS || product == FOREVER_VIP;
 }

@@ -37,10 +37,6 @@ constexpr float HERO_SCALE = 0.6f;
 constexpr float HERO_START_Y = 200;
 constexpr float HERO_ENTRY_SECONDS = 1.5f;
 
-// The perks of the high PvP tiers.
-constexpr int TIER_OF_EXTRA_FIRE = 4;
-constexpr int TIER_OF_REVIVE_BOMB = 6;
-
 GameLayer* current = nullptr;
 
 void stopLoops() {
@@ -92,7 +88,7 @@ GameLayer::~GameLayer() {
     if (data.gameMode == BattleMode::Boss && data.firstCompeteBoss)
         data.setFirstCompeteBoss();
     // A dying boss slows the whole game down.
-    tessel::Director::instance().setAnimationInterval(1.0f / 60);
+    tessel::Director::instance().setAnimationInterval(FRAME_SECONDS);
 }
 
 bool GameLayer::init() {
@@ -184,7 +180,7 @@ void GameLayer::initGlobelData() {
 }
 
 int GameLayer::startFireLevel() const {
-    return startFireBonus + (PVEDataManager::getInstance().pvpRank >= TIER_OF_EXTRA_FIRE);
+    return startFireBonus + (PVEDataManager::getInstance().pvpRank >= PVP_TIER_OF_EXTRA_FIRE);
 }
 
 void GameLayer::initHero() {
@@ -216,7 +212,7 @@ void GameLayer::reviveHero(int plane, int fireLevel) {
         fireLevel = (fireLevel + 1) / 2;
     placeHero(plane, fireLevel, HERO_START_Y);
     hero->showNewRestoreEffect();
-    if (PVEDataManager::getInstance().pvpRank >= TIER_OF_REVIVE_BOMB)
+    if (PVEDataManager::getInstance().pvpRank >= PVP_TIER_OF_REVIVE_BOMB)
         hero->useBomb();
 }
 

@@ -289,8 +289,9 @@ void Player::setRemainTime(float seconds, bool run) {
     superTimer->stopAllActions();
     if (!run)
         return;
-    tessel::Action* countdown = FBProgressFromTo::create(std::max(1, static_cast<int>(seconds * 60)), percent, 0,
-                                                         tessel::actions::call([this] { onRemainTimeEnded(); }));
+    tessel::Action* countdown =
+        FBProgressFromTo::create(std::max(1, static_cast<int>(seconds * FRAMES_PER_SECOND)), percent, 0,
+                                 tessel::actions::call([this] { onRemainTimeEnded(); }));
     countdown->setTag(SUPER_TIMER_TAG);
     superTimer->runAction(countdown);
 }

@@ -148,7 +148,7 @@ void Player::showAccShieldEffect() {
 }
 
 void Player::setShiledRemainTime() {
-    startShieldBar(propShield, SHIELD_TIME * 60, true, [this] { hideAccShieldEffect(); });
+    startShieldBar(propShield, SHIELD_TIME * FRAMES_PER_SECOND, true, [this] { hideAccShieldEffect(); });
 }
 
 void Player::hideAccShieldEffect() {

@@ -24,7 +24,6 @@ enum Page { STARTER_PAGE, ATHENA_PAGE, VALUE_PAGE, LEGEND_PAGE };
 
 constexpr int LEGEND_WINDOW_SECONDS = 4 * 60 * 60;
 constexpr int FRAMES_PER_PAGE = 90;
-constexpr int FRAMES_PER_SECOND = 60;
 
 } // namespace
 
