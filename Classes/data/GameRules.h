@@ -33,6 +33,14 @@ constexpr int FESTIVAL_PLANE = 12;
 /// Not in any shop, and it has no upgrade tracks.
 constexpr int UNRELEASED_PLANE = 13;
 
+// What an owned plane adds to the player's total power: itself, and each step of its three tracks.
+constexpr int POWER_PER_PLANE = 5000;
+constexpr int POWER_PER_LEVEL_LIMIT = 750;
+constexpr int POWER_PER_POWER_LEVEL = 300;
+constexpr int POWER_PER_DODGE_LEVEL = 100;
+/// The chance of dodging a hit grows by this for each dodge level.
+constexpr int DODGE_PERCENT_PER_LEVEL = 3;
+
 /// Its locked panel is its own, and it adds nothing to the wingmen's power.
 constexpr int SPECIAL_WINGMAN = 9;
 

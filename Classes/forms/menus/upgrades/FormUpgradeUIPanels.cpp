@@ -36,8 +36,6 @@ constexpr const char* BUY_BUTTON = "bt7";
 constexpr const char* BUY_PRICE = "tb7";
 constexpr const char* UNLOCK_HOLDER = "or63";
 
-constexpr int UNLOCK_GAIN = 5000;
-
 /// What is said of a plane that the store does not sell, while it is locked.
 constexpr struct {
     int plane;
@@ -96,7 +94,7 @@ const FormUpgradeUI::TrackRow FormUpgradeUI::TRACK_ROWS[]{
      .cost = "tb10",
      .icons = {"or53", "or107", "or112"},
      .redPoint = "or5",
-     .powerGain = 750},
+     .powerGain = POWER_PER_LEVEL_LIMIT},
     {.kind = PlaneTrack::Kind::Power,
      .button = "bt5",
      .fullMark = "bt9",
@@ -105,15 +103,15 @@ const FormUpgradeUI::TrackRow FormUpgradeUI::TRACK_ROWS[]{
      .redPoint = "or6",
      .bonus = "tb19",
      .percentPerStep = 5,
-     .powerGain = 300},
+     .powerGain = POWER_PER_POWER_LEVEL},
     {.kind = PlaneTrack::Kind::Dodge,
      .button = "bt11",
      .fullMark = "tb34",
      .cost = "tb31",
      .icons = {"or109", "or111", "or114"},
      .bonus = "tb32",
-     .percentPerStep = 3,
-     .powerGain = 100},
+     .percentPerStep = DODGE_PERCENT_PER_LEVEL,
+     .powerGain = POWER_PER_DODGE_LEVEL},
 };
 
 void FormUpgradeUI::initUIInfo() {
@@ -238,7 +236,7 @@ void FormUpgradeUI::unClockSpine() {
         boostPending = false;
         setTouchEnable(true);
         showUpdateSpine();
-        showCurUpatePower(UNLOCK_GAIN);
+        showCurUpatePower(POWER_PER_PLANE);
         openPopUp("zhulijinbi");
     });
 }
