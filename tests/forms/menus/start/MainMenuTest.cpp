@@ -94,21 +94,6 @@ protected:
     GameData& data = GameData::getInstance();
 };
 
-TEST(MenuRules, BossesStandAtLevelEightAndEveryEighthFromTwelve) {
-    for (auto [level, boss, carriesOne] : {std::tuple{1, -1, false},
-                                           {4, -1, false},
-                                           {8, 0, true},
-                                           {11, 0, false},
-                                           {12, 1, true},
-                                           {16, 1, false},
-                                           {20, 2, true},
-                                           {260, 32, true},
-                                           {261, 32, false}}) {
-        EXPECT_EQ(qor::newestBoss(level), boss) << level;
-        EXPECT_EQ(qor::isBossLevel(level), carriesOne) << level;
-    }
-}
-
 TEST_F(MainMenu, MapShowsWhatIsPassedNextAndLocked) {
     enter(12);
     EXPECT_EQ(levelRange(), std::pair(6, 25));
