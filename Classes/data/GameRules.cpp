@@ -15,6 +15,11 @@ constexpr int LEVELS_PER_BOSS = 8;
 
 } // namespace
 
+bool ownsPlane(int plane) {
+    const auto& data = GameData::getInstance();
+    return data.planeUnlocked.test(plane) && (plane != VIP_PLANE || data.adsRemoved);
+}
+
 bool areAdsOn() {
     const auto& data = GameData::getInstance();
     return !data.adsRemoved && !data.adsRemovedToday;

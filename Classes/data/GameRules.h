@@ -74,6 +74,9 @@ constexpr int PVP_TIER_OF_REVIVE_BOMB = 6;
 /// From this level on, a normal level that is lost reports it while ads are on.
 constexpr int FIRST_LEVEL_WITH_LOSS_EVENT = 4;
 
+/// Unlocked, and for `VIP_PLANE` also while ads are removed for good.
+bool ownsPlane(int plane);
+
 /// False once ads were removed, by purchase or for the day.
 bool areAdsOn();
 /// Whether losing this battle for good reports the loss event.

@@ -40,6 +40,21 @@ TEST_F(GameRules, OnlyALostNormalLevelFromFourOnReportsTheLossWhileAdsAreOn) {
     }
 }
 
+TEST_F(GameRules, TheVipPlaneIsOwnedOnlyWhileAdsAreRemovedForGood) {
+    for (auto [plane, unlocked, removed, removedToday, owns] : {std::tuple{10, true, true, false, true},
+                                                                {10, true, false, true, false},
+                                                                {10, false, true, false, false},
+                                                                {9, true, false, false, true},
+                                                                {9, false, true, false, false}}) {
+        data.planeUnlocked.reset();
+        if (unlocked)
+            data.planeUnlocked.set(plane);
+        data.adsRemoved = removed;
+        data.adsRemovedToday = removedToday;
+        EXPECT_EQ(qor::ownsPlane(plane), owns) << plane << unlocked << removed << removedToday;
+    }
+}
+
 TEST(ProductRules, PlanesThreeToEightAreSoldAloneAndOnlyTheLastAtFullPrice) {
     for (int plane = -1; plane <= PLANE_COUNT; ++plane) {
         const auto offer = qor::Product::offerOfPlane(plane);

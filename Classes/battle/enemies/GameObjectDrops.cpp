@@ -31,9 +31,7 @@ struct Drop {
 
 Drop drawPlane(const Player& hero) {
     std::vector<int> planes = PlayerM::getUnLockPlane();
-    std::erase_if(planes, [&](int plane) {
-        return plane == hero.getPlaneId() || (plane == VIP_PLANE && !GameData::getInstance().adsRemoved);
-    });
+    std::erase_if(planes, [&](int plane) { return plane == hero.getPlaneId() || !ownsPlane(plane); });
     if (planes.empty())
         return {};
     return {BuffItem::PLANE, planes[Tools::nextValue(static_cast<int>(planes.size()))]};

@@ -46,11 +46,6 @@ constexpr struct {
           {FESTIVAL_PLANE, "tb25"},
           {UNRELEASED_PLANE, "or106"}};
 
-bool isOwned(int plane) {
-    const auto& data = GameData::getInstance();
-    return data.planeUnlocked.test(plane) && (plane != VIP_PLANE || data.adsRemoved);
-}
-
 bool isUnlockedByStars(int plane) {
     return plane != VIP_PLANE && plane != UNRELEASED_PLANE;
 }
@@ -130,7 +125,7 @@ bool FormUpgradeUI::hasRedPoint(int plane) const {
 }
 
 void FormUpgradeUI::refreshButton() {
-    const bool owned = isOwned(current);
+    const bool owned = ownsPlane(current);
     showAll({UNLOCKED_PLANE_PANEL, OWNED_MARK}, owned);
     show(LOCKED_PLANE_PANEL, !owned);
     for (const auto& [plane, note] : NOTES)

@@ -65,8 +65,7 @@ void FormUserInfoUI::showRecords() {
 
 void FormUserInfoUI::showCollection() {
     std::vector<int> planes = PlayerM::getUnLockPlane();
-    if (!GameData::getInstance().adsRemoved)
-        std::erase(planes, VIP_PLANE);
+    std::erase_if(planes, [](int plane) { return !ownsPlane(plane); });
     if (!planes.empty())
         addShowcase(*this, SHOWCASE, planes.back());
     for (int plane : planes)
