@@ -24,7 +24,7 @@ constexpr int ATHENA_PLANE = 6;
 constexpr int TIMED_SHIELD_PLANE = 8;
 /// Built from debris, never recommended.
 constexpr int TITAN_PLANE = 9;
-/// Counts as the player's only while ads are removed.
+/// Counts as the player's only while ads are removed for good: `ownsPlane`.
 constexpr int VIP_PLANE = 10;
 /// Owning it brings one more life into every battle.
 constexpr int EXTRA_LIFE_PLANE = 11;
