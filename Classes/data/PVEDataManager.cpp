@@ -132,15 +132,15 @@ void PVEDataManager::setPvpItemID(const std::string& value) {
     saved.store(shopItemIds, value);
 }
 
-void PVEDataManager::setMintTime(long seconds) {
+void PVEDataManager::setMintTime(qor::TimeStamp seconds) {
     saved.storeTime(mineTime, seconds);
 }
 
-void PVEDataManager::setPvpShopTime(long seconds) {
+void PVEDataManager::setPvpShopTime(qor::TimeStamp seconds) {
     saved.storeTime(shopTime, seconds);
 }
 
-void PVEDataManager::setSpupplyPTime(long seconds) {
+void PVEDataManager::setSpupplyPTime(qor::TimeStamp seconds) {
     saved.storeTime(supplyPackTime, seconds);
 }
 

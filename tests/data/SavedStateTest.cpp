@@ -198,7 +198,7 @@ protected:
             {"keywinlcount", show(data.winLotteryCount), "0", [this] { data.setWinLotteryCount(5); }, "5"},
             {"keymainlcount", show(data.mainLotteryCount), "0", [this] { data.setMainLotteryCount(6); }, "6"},
             {"isrestore", show(data.needRestore), "true", [this] { data.setReStore(); }, "false"},
-            {"giftpacktime", show(data.giftTime), "0", [this] { data.setgiftTime(105); }, "105"},
+            {"giftpacktime", show(data.giftTime), "0", [this] { data.setgiftTime(4'102'444'800); }, "4102444800"},
             {"giftrewardtype", show(data.giftType), "0", [this] { data.setGiftType(2); }, "2"},
             {"gift099", show(data.gift099), "true", [this] { data.setGift099One(); }, "false"},
             {"keyathenatime", show(data.athenaTime), "0", [this] { data.setAthenaTime(106); }, "106"},
@@ -338,7 +338,8 @@ protected:
             {"minetotalcoin", show(pvp.mineTotalCoin), "0", [this] { pvp.setMineCoinCount(70); }, "70"},
             {"keypvp3win", show(pvp.winStreak), "0", [this] { pvp.setPvp3Win(3); }, "3"},
             {"keybuyspack", show(pvp.supplyPackOnOffer), "false", [this] { pvp.setBuySupplyPack(true); }, "true"},
-            {"keysupplytime", show(pvp.supplyPackTime), "0", [this] { pvp.setSpupplyPTime(113); }, "113"},
+            {"keysupplytime", show(pvp.supplyPackTime), "0", [this] { pvp.setSpupplyPTime(2'147'483'648); },
+             "2147483648"},
         };
     }
 

@@ -40,10 +40,9 @@ void SavedFields::declare(std::string& field, const std::string& key, const std:
         [=, &field] { keyValues().setString(key, field); });
 }
 
-void SavedFields::declareTime(int& field, const std::string& key) {
+void SavedFields::declareTime(qor::TimeStamp& field, const std::string& key) {
     declareText(
-        &field, key,
-        [&field](const std::string& text) { field = static_cast<int>(std::strtoll(text.c_str(), nullptr, 10)); },
+        &field, key, [&field](const std::string& text) { field = std::strtoll(text.c_str(), nullptr, 10); },
         [&field] { return std::to_string(field); });
 }
 
@@ -91,8 +90,8 @@ void SavedFields::load() {
     }
 }
 
-void SavedFields::storeTime(int& field, long seconds) {
-    store(field, static_cast<int>(seconds));
+void SavedFields::storeTime(qor::TimeStamp& field, qor::TimeStamp seconds) {
+    store(field, seconds);
 }
 
 void SavedFields::add(int& field, int amount) {

@@ -3,6 +3,7 @@
 #include "data/save/MaskSlot.h"
 #include "data/util/Bits.h"
 #include "data/util/GuardedArray.h"
+#include "data/util/TimeStamp.h"
 
 #include <functional>
 #include <span>
@@ -30,8 +31,8 @@ public:
     void declare(int& field, const std::string& key, int fallback);
     void declare(float& field, const std::string& key, float fallback);
     void declare(std::string& field, const std::string& key, const std::string& fallback);
-    /// Seconds since the epoch, kept as decimal text; 0 by default.
-    void declareTime(int& field, const std::string& key);
+    /// Kept as decimal text; 0 by default.
+    void declareTime(qor::TimeStamp& field, const std::string& key);
     void declareMasked(int& field, const std::string& key, int fallback, MaskSlot slot, Reroll reroll = Reroll::Yes);
     /// A value with a text form of its own. An absent key is decoded as the empty text.
     void declareText(const void* field, const std::string& key, std::function<void(const std::string&)> decode,
@@ -75,7 +76,7 @@ public:
         write(field);
     }
 
-    void storeTime(int& field, long seconds);
+    void storeTime(qor::TimeStamp& field, qor::TimeStamp seconds);
     void add(int& field, int amount);
     /// The rule of daily counters: 0 resets, any other amount is added.
     void addOrReset(int& field, int amount);

@@ -77,7 +77,7 @@ void FormWingmanUI::addSpeedUp() {
     hangar.save(GameDataSaveType::SpeedUpCount);
     const bool starts = hangar.adSpeedCount == 1;
     if (starts)
-        hangar.speedStartTime = static_cast<int>(Tools::getCurrentTime());
+        hangar.speedStartTime = static_cast<TimeStamp>(Tools::getCurrentTime());
     excessSpeedUpSeconds = std::max(hangar.timeRemaining(), LONGEST_SPEED_UP) - LONGEST_SPEED_UP;
     if (starts) {
         hangar.speeding = true;
