@@ -6,6 +6,7 @@
 #include "battle/effects/SoundManager.h"
 #include "data/GameData.h"
 #include "data/GameRules.h"
+#include "data/util/Arithmetic.h"
 #include "data/util/Tools.h"
 #include "forms/menus/hangar/HangarRules.h"
 #include "qorCore/component/actions/TesselActionDataManager.h"
@@ -106,7 +107,8 @@ void FormWingmanUI::update(float) {
 
 void FormWingmanUI::offlineCoin() {
     const bign rate = getIncomeRate();
-    const int secondsAway = std::min(Tools::secondsSince(hangar.onlineTime), MOST_OFFLINE_SECONDS);
+    const int secondsAway =
+        saturate(std::min<std::int64_t>(Tools::secondsSince(hangar.onlineTime), MOST_OFFLINE_SECONDS));
     if (rate < LEAST_OFFLINE_RATE || secondsAway < 0)
         return;
     hangar.pendingOfflineCoins = rate * secondsAway;
@@ -176,7 +178,7 @@ void FormWingmanUI::saveVisit() {
     if (std::exchange(offlineCoinsOwed, false))
         payOfflineCoins();
     hangar.save(GameDataSaveType::Hangar);
-    hangar.setOnlineTime(static_cast<long>(Tools::getCurrentTime()));
+    hangar.setOnlineTime(static_cast<TimeStamp>(Tools::getCurrentTime()));
     removeTouchEvent();
 }
 

@@ -243,8 +243,10 @@ void FormMainMenuUI::showComing() {
 }
 
 TileMap* FormMainMenuUI::findPiece(int level) const {
+    if (level < 1)
+        return nullptr;
     const auto found = std::ranges::find(pieces, (level - 1) / LEVELS_PER_PIECE, &TileMap::getTag);
-    return level < 1 || found == pieces.end() ? nullptr : *found;
+    return found == pieces.end() ? nullptr : *found;
 }
 
 cc::UIBase* FormMainMenuUI::findLevelControl(int level, const char* name) const {

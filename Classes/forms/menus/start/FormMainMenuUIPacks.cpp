@@ -41,7 +41,7 @@ void FormMainMenuUI::initShowView() {
     packView->setTouchEnabled(false);
 
     const auto& data = GameData::getInstance();
-    legendSecondsLeft = data.legendPackTime - tessel::Clock::seconds() + LEGEND_WINDOW_SECONDS;
+    legendSecondsLeft = Tools::secondsLeft(data.legendPackTime, LEGEND_WINDOW_SECONDS);
     if (topLevel >= STARTER_PACK_LEVEL && data.gift099)
         addPackPage(STARTER_PAGE, "tpack");
     athenaPack = isAthenaOnOffer() ? addPackPage(ATHENA_PAGE, "yadianna") : nullptr;

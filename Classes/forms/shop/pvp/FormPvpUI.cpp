@@ -151,7 +151,7 @@ void FormPvpUI::openMint() {
 }
 
 void FormPvpUI::refreshTime() {
-    mineAmount = PvpMine::amountAfter(mineLevel, Tools::secondsSince(pvp().mineTime));
+    mineAmount = PvpMine::amountAfter(mineLevel, saturate(Tools::secondsSince(pvp().mineTime)));
     if (mineAmount >= PvpMine::capacity(mineLevel))
         stopTimer(MINE_TIMER);
     show(COLLECT_BUTTON, mineAmount > 0);
@@ -193,7 +193,7 @@ void FormPvpUI::showSupplyPack() {
     show(SUPPLY_BUTTON, pvp().supplyPackOnOffer);
     if (!pvp().supplyPackOnOffer)
         return;
-    supplySeconds = saturatingSubtract(FromSupplyPackUI::WINDOW_SECONDS, Tools::secondsSince(pvp().supplyPackTime));
+    supplySeconds = Tools::secondsLeft(pvp().supplyPackTime, FromSupplyPackUI::WINDOW_SECONDS);
     showSupplyTime();
     unscheduleUpdate();
     scheduleUpdate();
