@@ -1,10 +1,12 @@
 #include "desktop/DesktopGame.h"
 
 #include "app/AppDelegate.h"
+#include "app/scenes/PreloadScene.h"
 #include "desktop/SaveLock.h"
 #include "desktop/Settings.h"
 #include "desktop/StartError.h"
 #include "server/StandInServer.h"
+#include "tessel/base/Log.h"
 #include "tessel/files/FileSystem.h"
 #include "tessel/loop/Director.h"
 #include "tessel/storage/KeyValueStore.h"
@@ -27,12 +29,22 @@ constexpr std::pair<std::string GameSettings::*, const char*> STAND_IN_PATHS[]{
     {&GameSettings::titlePage, "/pages/title"},
 };
 
+/// The readers' own lines are held back, so that the player reads only the one that says why the game stops.
+const char* findUnusableLayout() {
+    auto sink = tessel::setLogSink([](std::string_view) {});
+    const char* file = qor::PreloadScene::findUnusableLayout();
+    tessel::setLogSink(std::move(sink));
+    return file;
+}
+
 void useDataFolder(const fs::path& folder) {
     tessel::FileSystem::setDataFolder(folder);
     const auto& files = tessel::FileSystem::instance();
     for (const std::string name : VITAL_FILES)
         if (!files.isFileExist(name) && !files.isFileExist(name + ".meta"))
             throw StartError{folder.string() + " is not a data pack: it has no " + name + "."};
+    if (const char* file = findUnusableLayout())
+        throw StartError{folder.string() + " is not a data pack: its " + file + " is damaged."};
 }
 
 Settings readSettings(const Options& options) {

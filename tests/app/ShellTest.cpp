@@ -10,9 +10,11 @@
 #include "qorCore/component/ui/UIManager.h"
 #include "tessel/base/Clock.h"
 #include "tessel/events/EventDispatcher.h"
+#include "tessel/files/FileSystem.h"
 #include "tessel/loop/Application.h"
 #include "tessel/loop/Director.h"
 #include "tests/drive/Driver.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestEngine.h"
 
@@ -37,6 +39,23 @@ TEST(Boot, ShowsANoticeFirstInChinese) {
     tessel::Application::setCurrentLanguage(tessel::Language::Chinese);
     driver.run("frames 12\nexpect form 48zi\nbackground\nforeground\nframes 209\nexpect form 48zi\nframes 2\nexpect "
                "form logo");
+}
+
+// A pack that changed after the desktop checked it, or a host that checks nothing, must not leave a black screen.
+TEST(Boot, EndsInOneLineWhenALayoutFileCannotGiveTheFirstForm) {
+    const std::filesystem::path pack = FRESHJET_PACK_DIR;
+    for (const auto& [damaged, whole] :
+         {std::pair{"UI/uiform.bin", "UI/uicontrol.bin"}, {"UI/uicontrol.bin", "UI/uiform.bin"}}) {
+        drive::Driver driver;
+        const support::TempFolder broken;
+        support::writeFile(broken.path() / whole, support::readFile(pack / whole));
+        support::writeFile(broken.path() / damaged, support::readFile(pack / damaged).substr(0, 1000));
+        tessel::FileSystem::setDataFolder(broken.path());
+        support::LogLines log;
+        driver.run("frames 5\nexpect form (quit)");
+        EXPECT_THAT(log.take(), Contains(std::string{"The game cannot show its first form: "} + damaged +
+                                         " is missing or damaged."));
+    }
 }
 
 TEST(Boot, FitsTheDesignToAWideScreen) {

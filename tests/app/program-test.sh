@@ -1,7 +1,7 @@
 #!/bin/bash
-# Runs the real program as a user does. Usage: program-test.sh options|window|replay GAME DRIVER
+# Runs the real program as a user does. Usage: program-test.sh options|window|replay GAME DRIVER PACK
 source "$(dirname "$0")/../support/virtual-display.sh"
-game=$2 driver=$3
+game=$2 driver=$3 pack=$4
 export XDG_DATA_HOME=$folder/home XDG_RUNTIME_DIR=$folder LC_ALL=C
 cd "$folder"
 
@@ -37,6 +37,7 @@ options() {
     mkdir beside
     echo junk >beside/settings.json
     refuses "beside/settings.json: it is not a JSON object" "$game" --save-dir beside
+    damaged_layouts
     refuses "no display" "$game"
 
     mkdir scratch
@@ -44,6 +45,25 @@ options() {
     rmdir scratch || fail "the driver left its temporary save behind"
     refuses "cannot read none.play" "$driver" none.play
     refuses "expected a time" "$driver" --clock noon /dev/null
+}
+
+# A layout file that cannot give the first form stops the game in one line before anything is shown, as a missing one
+# does: the game would be a black screen that can't be left.
+damaged_layouts() {
+    local file damage
+    for file in UI/uiform.bin UI/uicontrol.bin; do
+        for damage in cut junk zeros; do
+            cp -al "$pack" broken
+            rm broken/$file
+            case $damage in
+            cut) head -c $(($(stat -c %s "$pack/$file") / 2)) "$pack/$file" ;;
+            junk) printf 'junk%.0s' {1..2000} ;;
+            zeros) head -c 64 /dev/zero ;;
+            esac >broken/$file
+            refuses "broken is not a data pack: its $file is damaged" "$game" --data broken
+            rm -rf broken
+        done
+    done
 }
 
 # The back key leaves the game from the cover and from nothing before it, so its ending proves the whole boot.
