@@ -235,12 +235,43 @@ TEST(Settings, AreReadOverTheDefaultsOrRefusedInOneLine) {
                 settings.host.flag("hasNotch"));
     EXPECT_TRUE(settings.host.flag("hasRewardAd"));
 
-    for (const auto& [text, reason] : {std::pair{"{", "not a JSON object"},
-                                       {R"({"sound": {}})", "\"sound\""},
-                                       {R"({"game": {"rank": ""}})", "no setting named \"rank\""},
-                                       {R"({"game": {"rankUrl": []}})", "must be a text"},
-                                       {R"({"host": {"hasNotch": 1}})", "must be true or false"}})
-        EXPECT_THAT([&] { read(text); }, ThrowsMessage<desktop::StartError>(HasSubstr(reason)));
+    const auto servers = read(R"({"game": {"rankUrl": "HTTPS://rank.example:8443", "serviceUrl": "http://127.0.0.1:9/",
+                                           "termsPage": "", "supportMail": "ada@mail.example"}})");
+    EXPECT_EQ(servers.game.rankUrl + servers.game.serviceUrl + servers.game.termsPage + servers.game.supportMail,
+              "HTTPS://rank.example:8443http://127.0.0.1:9/ada@mail.example");
+
+    const std::string notAnAddress = "must be an http or https address, or empty";
+    for (const auto& [text, reason] :
+         {std::pair<std::string, std::string>{"{", "not a JSON object"},
+          {R"({"sound": {}})", "expected the objects \"game\" and \"host\", not \"sound\""},
+          {R"({"game": []})", "\"game\" must be an object"},
+          {R"({"host": true})", "\"host\" must be an object"},
+          {R"({"game": {"rank": ""}})", "no setting named \"rank\""},
+          {R"({"game": {"appId": []}})", "\"appId\" must be a text"},
+          {R"({"game": {"rankUrl": 5}})", "\"rankUrl\" " + notAnAddress},
+          {R"({"game": {"rankUrl": true}})", notAnAddress},
+          {R"({"game": {"termsPage": "file:///etc/passwd"}})", notAnAddress},
+          {R"({"game": {"serviceUrl": "ftp://files.example/"}})", notAnAddress},
+          {R"({"game": {"socialPage": "gopher://hole.example"}})", notAnAddress},
+          {R"({"game": {"countryUrl": "https://"}})", notAnAddress},
+          {R"({"game": {"titlePage": "http:///title"}})", notAnAddress},
+          {R"({"game": {"challengeUrl": "http://a.example/x y"}})", notAnAddress},
+          {R"({"game": {"supportMail": true}})", "\"supportMail\" must be a mail address"},
+          {R"({"game": {"supportMail": "nobody"}})", "must be a mail address"},
+          {R"({"host": {"hasNotch": 1}})", "must be true or false"}})
+        EXPECT_THAT([&] { read(text); }, ThrowsMessage<desktop::StartError>(HasSubstr(reason))) << text;
+}
+
+TEST(Settings, ThatCannotBeReadSayWhy) {
+    const support::TempFolder folder;
+    support::writeFile(folder.path() / "large.json", std::string(2 << 20, ' ') + "{}");
+    for (const auto& [file, reason] : {std::pair{folder.path() / "none.json", "there is no such file"},
+                                       {folder.path(), "it is a folder"},
+                                       {"/dev/null", "it is not a file"},
+                                       {"/proc/self/mem", "it cannot be read: Input/output error"},
+                                       {folder.path() / "large.json", "it is larger than a megabyte"}})
+        EXPECT_THAT([&] { desktop::Settings::read(file); },
+                    ThrowsMessage<desktop::StartError>(HasSubstr(file.string() + ": " + reason + ".")));
 }
 
 TEST(Driver, AFailureNamesItsLineTheFormsAndTheReason) {

@@ -30,7 +30,7 @@ options() {
     refuses "nowhere is not a data pack" "$game" --data nowhere
     refuses "is not a data pack" "$game" --data .
     refuses "no such file" "$game" --settings none.json
-    refuses "no such file" "$game" --settings .
+    refuses "settings .: it is a folder" "$game" --settings .
     echo '{"host": {"pay": 3}}' >wrong.json
     refuses '"pay" must be' "$game" --settings wrong.json
     refuses "Cannot make the save folder" "$game" --save-dir wrong.json/saves
