@@ -47,6 +47,20 @@ void useDataFolder(const fs::path& folder) {
         throw StartError{folder.string() + " is not a data pack: its " + file + " is damaged."};
 }
 
+std::string cannotMake(const fs::path& folder, const std::string& reason) {
+    return "Cannot make the save folder " + folder.string() + ": " + reason + ".";
+}
+
+/// A save folder that could not be made is found without making one: the nearest folder that is there is no folder.
+void checkSaveFolder(const fs::path& folder) {
+    std::error_code error;
+    fs::path there = fs::absolute(folder, error);
+    while (!fs::exists(there, error) && there.has_relative_path())
+        there = there.parent_path();
+    if (!fs::is_directory(there, error))
+        throw StartError{cannotMake(folder, there.string() + " is not a folder")};
+}
+
 Settings readSettings(const Options& options) {
     if (!options.settingsFile.empty())
         return Settings::read(options.settingsFile);
@@ -57,9 +71,12 @@ Settings readSettings(const Options& options) {
 
 } // namespace
 
-DesktopGame::DesktopGame(const Options& options) {
+DesktopGame::DesktopGame(const Options& options, const std::function<void()>& beforeWriting) {
     useDataFolder(options.dataFolder);
     Settings settings = readSettings(options);
+    checkSaveFolder(options.saveFolder);
+    if (beforeWriting)
+        beforeWriting();
     useSaveFolder(options.saveFolder);
     serveMissingAddresses(settings, options.saveFolder);
     GameSettings::current() = settings.game;
@@ -71,7 +88,7 @@ void DesktopGame::useSaveFolder(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
     if (error)
-        throw StartError{"Cannot make the save folder " + folder.string() + ": " + error.message() + "."};
+        throw StartError{cannotMake(folder, error.message())};
     saveLock = std::make_unique<SaveLock>(folder);
     tessel::FileSystem::setWritablePath(folder);
     if (!tessel::KeyValueStore::instance().open(folder / tessel::KeyValueStore::FILE_NAME))

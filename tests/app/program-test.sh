@@ -38,7 +38,9 @@ options() {
     echo junk >beside/settings.json
     refuses "beside/settings.json: it is not a JSON object" "$game" --save-dir beside
     damaged_layouts
-    refuses "no display" "$game"
+    refuses "no display" env XDG_DATA_HOME="$folder/data" "$game"
+    [[ ! -e data ]] || fail "the game wrote to the save folder before it knew that it had no display"
+    ignored_user_folders
 
     mkdir scratch
     refuses "is not a data pack" env TMPDIR="$folder/scratch" "$driver" --data nowhere /dev/null
@@ -64,6 +66,17 @@ damaged_layouts() {
             rm -rf broken
         done
     done
+}
+
+# An empty or relative XDG_DATA_HOME names no folder, so the save and its settings are beside the home's other data.
+ignored_user_folders() {
+    local data beside=user/.local/share/freshjet
+    mkdir -p $beside
+    echo junk >$beside/settings.json
+    for data in "" relative; do
+        refuses "$beside/settings.json: it is not a JSON object" env XDG_DATA_HOME="$data" HOME="$folder/user" "$game"
+    done
+    rm -r user
 }
 
 # The back key leaves the game from the cover and from nothing before it, so its ending proves the whole boot.
