@@ -1,6 +1,7 @@
 #include "desktop/HostAnswers.h"
 
 #include "desktop/StartError.h"
+#include "desktop/WebAddress.h"
 #include "qorCore/component/base/Lookup.h"
 #include "qorCore/component/tools/Tools.h"
 
@@ -13,12 +14,15 @@ namespace {
 struct Kind {
     const char* pattern;
     const char* description;
+    /// Checked after the pattern, for a rule that a pattern would state badly.
+    bool (*accepts)(std::string_view answer) = nullptr;
 };
 
 constexpr Kind FLAG{"true|false", "true or false"};
 constexpr Kind OUTCOME{"true|false|none", "true, false or \"none\""};
 constexpr Kind NUMBER{R"(\d{1,6}(\.\d{1,17})?)", "a number from 0 to 999999"};
 constexpr Kind TEXT{".*", "one short line of text"};
+constexpr Kind PAGE{".*", "an http or https address, or empty", isWebAddressOrEmpty};
 
 struct Answer {
     const char* name;
@@ -39,7 +43,7 @@ constexpr Answer ANSWERS[]{
     {"userId", TEXT, ""},
     {"name", TEXT, "Jet Pilot"},
     {"picture", TEXT, ""},
-    {"storePage", TEXT, ""},
+    {"storePage", PAGE, ""},
     {"clearing_show", FLAG, "false"},
     {"front_3", FLAG, "true"},
     {"cur_version", NUMBER, "0"},
@@ -65,8 +69,10 @@ void HostAnswers::set(const std::string& name, const std::string& answer) {
         std::find_if(std::begin(ANSWERS), std::end(ANSWERS), [&](const Answer& one) { return one.name == name; });
     if (known == std::end(ANSWERS))
         throw StartError{"the host has no answer named \"" + name + "\""};
-    if (answer.size() > LONGEST_ANSWER || !std::regex_match(answer, std::regex{known->kind.pattern}))
-        throw StartError{"\"" + name + "\" must be " + known->kind.description};
+    const Kind& kind = known->kind;
+    if (answer.size() > LONGEST_ANSWER || !std::regex_match(answer, std::regex{kind.pattern}) ||
+        (kind.accepts && !kind.accepts(answer)))
+        throw StartError{"\"" + name + "\" must be " + kind.description};
     answers[name] = answer;
 }
 

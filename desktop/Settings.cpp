@@ -1,11 +1,11 @@
 #include "desktop/Settings.h"
 
 #include "desktop/StartError.h"
+#include "desktop/WebAddress.h"
 #include "qorCore/component/server/Json.h"
 #include "tessel/base/Value.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -21,8 +21,7 @@ namespace fs = std::filesystem;
 enum class Kind {
     /// Any text, number, true or false, kept as its text.
     Word,
-    /// Empty, which the stand-in serves, or an http or https address. Anything else could reach the machine's own
-    /// files or another kind of server.
+    /// Empty, which the stand-in serves, or a web address.
     Address,
     Mail,
 };
@@ -52,27 +51,11 @@ constexpr GameSetting GAME_SETTINGS[]{
 /// A settings file is a few lines; anything much larger was named by mistake.
 constexpr std::uintmax_t LARGEST_FILE = 1 << 20;
 
-constexpr const char* ADDRESS_SCHEMES[]{"http://", "https://"};
-
-bool isWord(const std::string& text) {
-    return !text.empty() && std::none_of(text.begin(), text.end(), [](unsigned char c) { return c <= ' '; });
-}
-
-bool startsWithNoCase(const std::string& text, std::string_view start) {
-    return text.size() >= start.size() && std::equal(start.begin(), start.end(), text.begin(),
-                                                     [](char a, unsigned char b) { return a == std::tolower(b); });
-}
-
-bool isAddress(const std::string& text) {
-    for (const std::string_view scheme : ADDRESS_SCHEMES)
-        if (startsWithNoCase(text, scheme))
-            return isWord(text) && text.size() > scheme.size() && text[scheme.size()] != '/';
-    return false;
-}
-
+/// Something before and after an "@", and no space.
 bool isMail(const std::string& text) {
     const auto at = text.find('@');
-    return isWord(text) && at != 0 && at != std::string::npos && at + 1 < text.size();
+    return at != 0 && at != std::string::npos && at + 1 < text.size() &&
+           std::none_of(text.begin(), text.end(), [](unsigned char c) { return c <= ' '; });
 }
 
 std::string asText(const std::string& name, const rapidjson::Value& value) {
@@ -91,7 +74,7 @@ std::string asGameSetting(const GameSetting& setting, const rapidjson::Value& va
     switch (setting.kind) {
     case Kind::Word: return asText(name, value);
     case Kind::Address:
-        if (!value.IsString() || (!text.empty() && !isAddress(text)))
+        if (!value.IsString() || !isWebAddressOrEmpty(text))
             throw StartError{"\"" + name + "\" must be an http or https address, or empty"};
         return text;
     case Kind::Mail:

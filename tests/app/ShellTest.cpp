@@ -236,9 +236,11 @@ TEST(Settings, AreReadOverTheDefaultsOrRefusedInOneLine) {
     EXPECT_TRUE(settings.host.flag("hasRewardAd"));
 
     const auto servers = read(R"({"game": {"rankUrl": "HTTPS://rank.example:8443", "serviceUrl": "http://127.0.0.1:9/",
-                                           "termsPage": "", "supportMail": "ada@mail.example"}})");
-    EXPECT_EQ(servers.game.rankUrl + servers.game.serviceUrl + servers.game.termsPage + servers.game.supportMail,
-              "HTTPS://rank.example:8443http://127.0.0.1:9/ada@mail.example");
+                                           "termsPage": "", "supportMail": "ada@mail.example"},
+                                  "host": {"storePage": "https://store.example/freshjet"}})");
+    EXPECT_EQ(servers.game.rankUrl + servers.game.serviceUrl + servers.game.termsPage + servers.game.supportMail +
+                  servers.host.text("storePage"),
+              "HTTPS://rank.example:8443http://127.0.0.1:9/ada@mail.examplehttps://store.example/freshjet");
 
     const std::string notAnAddress = "must be an http or https address, or empty";
     for (const auto& [text, reason] :
@@ -258,7 +260,8 @@ TEST(Settings, AreReadOverTheDefaultsOrRefusedInOneLine) {
           {R"({"game": {"challengeUrl": "http://a.example/x y"}})", notAnAddress},
           {R"({"game": {"supportMail": true}})", "\"supportMail\" must be a mail address"},
           {R"({"game": {"supportMail": "nobody"}})", "must be a mail address"},
-          {R"({"host": {"hasNotch": 1}})", "must be true or false"}})
+          {R"({"host": {"hasNotch": 1}})", "must be true or false"},
+          {R"({"host": {"storePage": "file:///etc/passwd"}})", "\"storePage\" " + notAnAddress}})
         EXPECT_THAT([&] { read(text); }, ThrowsMessage<desktop::StartError>(HasSubstr(reason))) << text;
 }
 
