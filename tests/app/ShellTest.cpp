@@ -261,6 +261,10 @@ TEST(Settings, AreReadOverTheDefaultsOrRefusedInOneLine) {
           {R"({"game": {"supportMail": true}})", "\"supportMail\" must be a mail address"},
           {R"({"game": {"supportMail": "nobody"}})", "must be a mail address"},
           {R"({"host": {"hasNotch": 1}})", "must be true or false"},
+          {R"({"host": {"pay": "maybe"}})", "\"pay\" must be true, false or \"none\""},
+          {R"({"host": {"delay": 1234567}})", "\"delay\" must be a number from 0 to 999999"},
+          {R"({"host": {"delay": "0.5.5"}})", "\"delay\" must be a number"},
+          {R"({"host": {"name": "Ada\nLovelace"}})", "\"name\" must be one short line of text"},
           {R"({"host": {"storePage": "file:///etc/passwd"}})", "\"storePage\" " + notAnAddress}})
         EXPECT_THAT([&] { read(text); }, ThrowsMessage<desktop::StartError>(HasSubstr(reason))) << text;
 }
