@@ -12,6 +12,8 @@ LINE_HEIGHT = 1.18
 BOLD_WIDENING = 0.04
 # A line may break after a space or beside any Chinese, Japanese or Korean character.
 BREAKABLE = re.compile(r"[^\s\u2e80-\uffff]+ *|. *")
+# What does not count as a character of its own at the end of a line.
+PUNCTUATION = re.compile(r"[\s.,!?:;…\u3000-\u303f\uff01-\uff0f\uff1a-\uff1f\uff5e]")
 
 
 class Lettering:
@@ -64,6 +66,14 @@ class Lettering:
             return wide <= width and tall <= height + size * (LINE_HEIGHT - 1)
         sizes = range(self.size, min(self.size, SMALLEST_SIZE) - 1, -1)
         return [next((size for size in sizes if fits(texts, size)), 0) for texts in self.texts]
+
+
+    def lone_endings(self, sizes, width):
+        """For each language, a wrapped text whose last line holds one character alone at its size, or None."""
+        def lone(text, size):
+            lines = self.lines(text, size, width)
+            return len(lines) > 1 and len(PUNCTUATION.sub("", lines[-1])) == 1
+        return [next((text for text in texts if lone(text, size)), None) for texts, size in zip(self.texts, sizes)]
 
 
 def _nearest_font(pack, size):
