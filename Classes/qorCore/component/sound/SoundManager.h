@@ -16,7 +16,9 @@ public:
     void initWithFile(const std::string& path);
 
     void preloadSound(const std::string& name);
-    void preloadMusic(const std::string& name) { preloadSound(name); }
+    /// Music streams from its file as it plays, so nothing is decoded ahead: this only makes sure that the file is
+    /// there, and notes it as missing otherwise.
+    void preloadMusic(const std::string& name);
     void unloadEffect(const std::string& name);
     void preloadAllEditorSound();
     void unloadAllEffectFromEditor();
