@@ -199,8 +199,11 @@ void Player::onPlayerDie() {
     if (Scene* scene = currentScene())
         scene->stopSpeed();
 
-    if (superForm)
+    if (superForm) {
         fireLevel = savedFireLevel;
+        // The display shows the level that a revive brings back, not the super form's.
+        GameData::getInstance().setCurPowerWave(fireLevel + 1);
+    }
     PlayerM::getInstance().savedPlane = planeId;
     PlayerM::getInstance().savedFireLevel = fireLevel;
 

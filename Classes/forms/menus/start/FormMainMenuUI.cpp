@@ -26,6 +26,7 @@ constexpr const char* WHEEL_BUTTON = "or24";
 constexpr const char* TASKS_BUTTON = "bt7";
 constexpr const char* BOX_BUTTON = "or33";
 constexpr const char* PVP_BUTTON = "bt8";
+constexpr const char* PVP_LOCK = "or66";
 constexpr const char* CHRISTMAS_BUTTON = "or54";
 constexpr const char* HALLOWEEN_BUTTON = "or55";
 constexpr const char* UFO_BUTTON = "or62";
@@ -112,6 +113,7 @@ void FormMainMenuUI::payUfoJewels() {
 void FormMainMenuUI::initAllButton() {
     onClickPosted(COVER_BUTTON, [] { RuntimeConfigManager::enterToNextScene(GameState::COVER); });
     onClickPosted(PVP_BUTTON, [this] { openPopUp(topLevel < PVP_LEVEL ? "pvp_next" : "pvp_zhu"); });
+    show(PVP_LOCK, topLevel < PVP_LEVEL);
 
     // The first offer is the plane pack, the second the ace pack.
     const auto owns = [](int plane) { return GameData::getInstance().planeUnlocked.test(plane); };

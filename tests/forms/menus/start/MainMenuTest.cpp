@@ -104,7 +104,9 @@ TEST_F(MainMenu, MapShowsWhatIsPassedNextAndLocked) {
     for (const auto* path : inMenu<qor::LineItem>())
         stages += std::to_string(path->getStage());
     EXPECT_EQ(stages, "22222100000000000000");
-    EXPECT_EQ(item(12)->convertToWorldSpace({0, 0}).y, 440);
+    // The middle of the current level's rectangle comes to 440. A rectangle is twice as high as its spot, 30 in the
+    // sample map, and the level's item stands 80 above the spot's foot: 50 above that middle.
+    EXPECT_EQ(item(12)->convertToWorldSpace({0, 0}).y, 440 + 80 - 30);
 
     driver.tap(drive::middleOf(*item(13)->getPicture()));
     EXPECT_EQ(popUps(), Forms{});
