@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <atomic>
 #include <future>
 #include <thread>
 
@@ -22,8 +23,20 @@ protected:
             reply.set_content(std::string(tessel::HttpClient::LARGEST_REPLY + 1, 'x'), "application/octet-stream");
         });
         server.Get("/stall", [this](auto&, auto&) { released.wait(); });
+        server.Post("/same", [](auto&, auto& reply) { reply.set_redirect("/echo", 307); });
+        server.Post("/seen", [](auto&, auto& reply) { reply.set_redirect("/echo", 303); });
+        server.Get("/echo", [](auto& request, auto& reply) { reply.set_content(request.method, "text/plain"); });
+        server.Post("/elsewhere", [this](auto&, auto& reply) { reply.set_redirect(otherHost + "/echo", 307); });
+        server.Get("/loop", [](auto&, auto& reply) { reply.set_redirect("/loop"); });
+        server.set_pre_routing_handler([this](auto& request, auto&) {
+            ++heard;
+            asOtherHost += request.get_header_value("Host").starts_with("localhost");
+            return httplib::Server::HandlerResponse::Unhandled;
+        });
         server.set_keep_alive_max_count(1);
-        base = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
+        const std::string port = std::to_string(server.bind_to_any_port("127.0.0.1"));
+        base = "http://127.0.0.1:" + port;
+        otherHost = "http://localhost:" + port;
         serving = std::thread{[this] { server.listen_after_bind(); }};
         while (!server.is_running())
             std::this_thread::yield();
@@ -52,6 +65,11 @@ protected:
     httplib::Server server;
     std::thread serving;
     std::string base;
+    /// The same server under another name.
+    std::string otherHost;
+    /// Requests that the server heard, and those of them sent to the other name. Its threads count them.
+    std::atomic<int> heard = 0;
+    std::atomic<int> asOtherHost = 0;
 };
 
 TEST_F(HttpClient, AStalledRequestHoldsUpNeitherFramesNorOtherRequests) {
@@ -76,6 +94,26 @@ TEST_F(HttpClient, EveryFailureIsReportedOnceAndNeverInsideTheSend) {
     EXPECT_EQ(replies[0].code, 500);
     for (const auto& reply : replies)
         EXPECT_TRUE(!reply.succeeded && reply.body.empty() && !reply.error.empty()) << reply.tag;
+}
+
+TEST_F(HttpClient, FollowsRedirectsOnlyWithinTheSameServer) {
+    const auto post = [this](const char* path) {
+        send({.method = HttpRequest::Method::Post, .url = base + path, .body = "&id=7", .tag = path});
+    };
+    post("/same");
+    post("/seen");
+    post("/elsewhere");
+    send({.url = base + "/loop", .tag = "/loop"});
+    client.waitUntilIdle();
+    engine.runFrames();
+    ASSERT_EQ(replies.size(), 4u);
+    EXPECT_EQ(replies[0].body, "&id=7") << "a 307 keeps the method and the body";
+    EXPECT_EQ(replies[1].body, "GET");
+    for (const auto& reply : {replies[2], replies[3]})
+        EXPECT_TRUE(!reply.succeeded && reply.body.empty() && !reply.error.empty()) << reply.tag;
+    EXPECT_EQ(replies[2].code, 307);
+    EXPECT_EQ(heard, 11) << "3 posts, 2 of them followed, and the loop's first request and 5 hops";
+    EXPECT_EQ(asOtherHost, 0);
 }
 
 TEST(UrlOpener, OpensOnlyWebAndMailAddresses) {

@@ -4,6 +4,7 @@
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <csignal>
 #include <random>
@@ -65,6 +66,35 @@ TEST_F(KeyValueStore, ADamagedFileIsMovedAsideAndNeverOverwritten) {
     }
     EXPECT_EQ(log.take().size(), 2u);
     EXPECT_FALSE(store.open(file + "/in/a/file"));
+}
+
+TEST_F(KeyValueStore, AStoreThatIsNotTheGamesTableIsMovedAsideAndTheGameSavesAfresh) {
+    for (const char* made : {
+             "CREATE TABLE kept (key, value); CREATE VIEW store AS SELECT * FROM kept",
+             "CREATE VIEW store AS SELECT 'coins' AS key, '9' AS value",
+             "CREATE TABLE store (key, value)",
+             "CREATE TABLE store (key BLOB PRIMARY KEY, value BLOB NOT NULL) WITHOUT ROWID",
+             "CREATE TABLE store (key BLOB PRIMARY KEY, value BLOB NOT NULL);"
+             "CREATE TRIGGER lost BEFORE INSERT ON store BEGIN SELECT RAISE(IGNORE); END",
+         }) {
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directories(folder.path());
+        sqlite3* database = nullptr;
+        sqlite3_open(file.c_str(), &database);
+        ASSERT_EQ(sqlite3_exec(database, made, nullptr, nullptr, nullptr), SQLITE_OK) << made;
+        sqlite3_close(database);
+        const std::string bytes = support::readFile(file);
+
+        ASSERT_TRUE(store.open(file)) << made;
+        EXPECT_FALSE(store.contains("coins")) << made;
+        store.setInt("coins", 1);
+        EXPECT_TRUE(store.commit()) << made;
+        ASSERT_TRUE(store.open(file));
+        EXPECT_EQ(store.getInt("coins"), 1) << made;
+        EXPECT_EQ(support::readFile(file + ".damaged"), bytes) << made;
+        EXPECT_EQ(log.take().size(), 1u) << made;
+        store.close();
+    }
 }
 
 TEST_F(KeyValueStore, AFullDiskIsLoggedOnceAndTheChangesAreWrittenLater) {

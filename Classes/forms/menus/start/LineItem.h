@@ -25,6 +25,7 @@ public:
     void setLineIndex(int newIndex);
     /// Does nothing beyond the last level.
     void fillLineInfo();
+    /// Does nothing: `fillLineInfo` draws the whole line whenever its index changes.
     void updateLineInfo() {}
 
     /// 0 ahead, 1 into the current level, 2 passed.
