@@ -40,6 +40,7 @@ void PackOffer::closeWithNewPlanes() {
     close();
     fireRefresh();
     fireRefresh("upgradeADD");
+    openPopUp("buyR");
 }
 
 } // namespace qor
