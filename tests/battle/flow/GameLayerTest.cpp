@@ -223,6 +223,21 @@ TEST_F(Race, EveryThreeSecondsTheRacersAreRankedAtThatSample) {
     EXPECT_EQ(layer().getChildrenCount(), children);
 }
 
+TEST_F(Race, ARowTurnsOnceWithoutShowingItsMirroredBack) {
+    const tessel::Ref<tessel::Node> row = tessel::Node::create();
+    layer().addChild(row.get());
+    row->runAction(qor::GameLayer::flipOfRaceRow(0));
+    bool turned = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        runFrames(1);
+        const float tilt = glm::radians(row->getRotation3D().x);
+        EXPECT_GE(std::cos(tilt), -1e-3f) << frame << ": " << row->getRotation3D().x;
+        turned = turned || std::abs(std::sin(tilt)) > 0.99f;
+    }
+    EXPECT_TRUE(turned);
+    EXPECT_FLOAT_EQ(row->getRotation3D().x, 360);
+}
+
 TEST_F(Race, AnAttackFliesToAnOpponentsRowAndGoesAfterItsBurst) {
     pvp.racers = {pvp.ownRecord, pvp.racers[0]};
     const tessel::Vec2 row = qor::hud::box(46)->getWorldPosition();
