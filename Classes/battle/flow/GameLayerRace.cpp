@@ -93,14 +93,14 @@ void showRow(int index, int sample) {
 
 } // namespace
 
-// A row tilts away to its edge and comes back from the other edge, so that its back, mirrored and upside down, never
-// shows. It turns as far, and for as long, as a whole turn would.
+// A row folds flat and opens again, as a turn about its long axis looks from the front with its back hidden: a real
+// tilt would show the back, mirrored and upside down, to an eye below or above the row. It takes as long as the turn.
 tessel::Action* GameLayer::flipOfRaceRow(int index) {
     constexpr float TURN_SECONDS = 0.57f;
     // The first quarter of a turn that eases out.
-    constexpr float AWAY_SECONDS = 0.09f;
-    return sequence({delay(0.1f * index), rotateBy3D(AWAY_SECONDS, {90, 0, 0}), rotateBy3D(0, {180, 0, 0}),
-                     ease(rotateBy3D(TURN_SECONDS - AWAY_SECONDS, {90, 0, 0}), tessel::Easing::SineOut)});
+    constexpr float FOLD_SECONDS = 0.09f;
+    return sequence({delay(0.1f * index), scaleTo(FOLD_SECONDS, 1, 0),
+                     ease(scaleTo(TURN_SECONDS - FOLD_SECONDS, 1, 1), tessel::Easing::SineOut)});
 }
 
 void GameLayer::startRace() {

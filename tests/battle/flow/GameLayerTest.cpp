@@ -223,19 +223,20 @@ TEST_F(Race, EveryThreeSecondsTheRacersAreRankedAtThatSample) {
     EXPECT_EQ(layer().getChildrenCount(), children);
 }
 
-TEST_F(Race, ARowTurnsOnceWithoutShowingItsMirroredBack) {
+TEST_F(Race, ARowFoldsFlatAndOpensWithoutShowingItsMirroredBack) {
     const tessel::Ref<tessel::Node> row = tessel::Node::create();
     layer().addChild(row.get());
     row->runAction(qor::GameLayer::flipOfRaceRow(0));
-    bool turned = false;
+    float flattest = 1;
     for (int frame = 0; frame < 60; ++frame) {
         runFrames(1);
-        const float tilt = glm::radians(row->getRotation3D().x);
-        EXPECT_GE(std::cos(tilt), -1e-3f) << frame << ": " << row->getRotation3D().x;
-        turned = turned || std::abs(std::sin(tilt)) > 0.99f;
+        EXPECT_GE(row->getScaleY(), 0) << frame;
+        EXPECT_EQ(row->getRotation3D(), tessel::Vec3(0, 0, 0)) << frame;
+        flattest = std::min(flattest, row->getScaleY());
     }
-    EXPECT_TRUE(turned);
-    EXPECT_FLOAT_EQ(row->getRotation3D().x, 360);
+    EXPECT_LT(flattest, 0.1f);
+    EXPECT_FLOAT_EQ(row->getScaleY(), 1);
+    EXPECT_FLOAT_EQ(row->getScaleX(), 1);
 }
 
 TEST_F(Race, AnAttackFliesToAnOpponentsRowAndGoesAfterItsBurst) {
