@@ -11,6 +11,7 @@
 #include "battle/player/PlayerM.h"
 #include "battle/player/Wingman.h"
 #include "data/GameData.h"
+#include "data/GameRules.h"
 #include "data/WingmanManager.h"
 #include "data/tables/RDAirIDData.h"
 #include "data/tables/RDNormalData.h"
@@ -42,12 +43,8 @@ constexpr int LINKED_PARTICLES_TAG = 100;
 constexpr int BEHIND = -100;
 constexpr int DODGE_RECHARGE_FRAMES = 180;
 
-struct WingmanSlot {
-    float x;
-    /// The slot opens once the highest open level is above this.
-    int lastLockedLevel;
-};
-constexpr std::array WINGMAN_SLOTS{WingmanSlot{-100, 6}, WingmanSlot{100, 16}};
+/// By side, as the slot levels.
+constexpr std::array WINGMAN_SLOT_XS{-100.0f, 100.0f};
 constexpr float WINGMAN_SCALE = 1.5f;
 constexpr float FOLLOW_DELAY = 0.08f;
 constexpr const char* FOLLOW_TIMER = "follow";
@@ -86,7 +83,7 @@ void Player::equipForBattle(int level) {
     const WingmanManager& collection = WingmanManager::getInstance();
     const std::array ids{collection.leftWingmanID, collection.rightWingmanID};
     for (size_t side = 0; side < ids.size(); ++side) {
-        if (GameData::getInstance().topLevel > WINGMAN_SLOTS[side].lastLockedLevel && ids[side] >= 0)
+        if (GameData::getInstance().topLevel >= WINGMAN_SLOT_LEVELS[side] && ids[side] >= 0)
             addWingman(side, ids[side]);
     }
     setFireLevel(planeId, level, false);
@@ -292,8 +289,9 @@ void Player::setRemainTime(float seconds, bool run) {
     superTimer->stopAllActions();
     if (!run)
         return;
-    tessel::Action* countdown = FBProgressFromTo::create(std::max(1, static_cast<int>(seconds * 60)), percent, 0,
-                                                         tessel::actions::call([this] { onRemainTimeEnded(); }));
+    tessel::Action* countdown =
+        FBProgressFromTo::create(std::max(1, static_cast<int>(seconds * FRAMES_PER_SECOND)), percent, 0,
+                                 tessel::actions::call([this] { onRemainTimeEnded(); }));
     countdown->setTag(SUPER_TIMER_TAG);
     superTimer->runAction(countdown);
 }
@@ -420,7 +418,7 @@ void Player::addWingman(size_t side, int id) {
         wingmen[side]->removeFromParent();
     Wingman* wingman = wingmen[side] = Wingman::create(getWingmanModeId(id), grade);
     wingman->setScale(WINGMAN_SCALE);
-    wingman->setPosition(WINGMAN_SLOTS[side].x, 0);
+    wingman->setPosition(WINGMAN_SLOT_XS[side], 0);
     wingman->setBulletEnv(getBulletEnvNode(), getBulletEnvZ());
     addChild(wingman, BEHIND);
 }

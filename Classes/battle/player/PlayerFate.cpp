@@ -1,5 +1,6 @@
 // How the player's plane takes hits, dies, comes back and leaves a finished level.
 #include "battle/player/Player.h"
+#include "data/GameRules.h"
 
 #include "battle/collision/AttackManager.h"
 #include "battle/effects/Delays.h"
@@ -25,7 +26,6 @@ namespace {
 
 using namespace tessel::actions;
 
-constexpr int DODGE_PERCENT_PER_LEVEL = 3;
 constexpr int RECOVERY_LIMIT_FRAMES = 400;
 constexpr float RECOVERY_SECONDS = 1;
 constexpr float HIT_IMMUNITY_SECONDS = 0.5f;

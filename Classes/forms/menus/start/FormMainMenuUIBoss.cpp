@@ -1,10 +1,10 @@
 // The main menu's boss panel.
 #include "battle/flow/DungeonManager.h"
 #include "data/GameData.h"
+#include "data/GameRules.h"
 #include "data/tables/RDBosssData.h"
 #include "data/tables/RunDataManager.h"
 #include "forms/common/Goods.h"
-#include "forms/menus/MenuRules.h"
 #include "forms/menus/start/FormMainMenuUI.h"
 #include "qorCore/component/animation/AniPlayer.h"
 #include "tessel/actions/Actions.h"

@@ -1,7 +1,7 @@
 // The main menu's three tabs, and the endless panel.
 #include "battle/flow/GameManager.h"
 #include "data/GameData.h"
-#include "forms/menus/MenuRules.h"
+#include "data/GameRules.h"
 #include "forms/menus/start/FormMainMenuUI.h"
 #include "qorCore/component/ui/UICheckBox.h"
 
@@ -147,8 +147,14 @@ void FormMainMenuUI::setEndlessButtonUI(bool on) {
 }
 
 void FormMainMenuUI::setBossButtonUI(bool on) {
-    for (const char* button : {"bt1", "bt2", "bt3", "bt4", "bt5", "bt6", "bt7", "bt8", "or19"})
-        Controls(bossPanel.root).enable(button, on);
+    const Controls panel(bossPanel.root);
+    for (const char* button : {"bt1", "bt2", "bt3", "bt4", "bt6", "bt8", "or19"})
+        panel.enable(button, on);
+    // Two buttons of the row that a layout may leave out.
+    for (const char* spare : {"bt5", "bt7"}) {
+        if (auto* button = panel.optionalControl(spare))
+            button->setEnableUserTouch(on);
+    }
 }
 
 } // namespace qor

@@ -4,10 +4,10 @@
 #include "battle/flow/DungeonManager.h"
 #include "data/ECOManager.h"
 #include "data/GameData.h"
+#include "data/GameRules.h"
 #include "data/tables/RDBosssData.h"
 #include "data/tables/RunDataManager.h"
 #include "forms/common/Navigation.h"
-#include "forms/menus/MenuRules.h"
 #include "forms/menus/start/LevelItem.h"
 #include "forms/menus/start/LineItem.h"
 #include "qorCore/component/ui/UIManager.h"
@@ -93,21 +93,6 @@ protected:
     drive::Driver driver;
     GameData& data = GameData::getInstance();
 };
-
-TEST(MenuRules, BossesStandAtLevelEightAndEveryEighthFromTwelve) {
-    for (auto [level, boss, carriesOne] : {std::tuple{1, -1, false},
-                                           {4, -1, false},
-                                           {8, 0, true},
-                                           {11, 0, false},
-                                           {12, 1, true},
-                                           {16, 1, false},
-                                           {20, 2, true},
-                                           {260, 32, true},
-                                           {261, 32, false}}) {
-        EXPECT_EQ(qor::newestBoss(level), boss) << level;
-        EXPECT_EQ(qor::isBossLevel(level), carriesOne) << level;
-    }
-}
 
 TEST_F(MainMenu, MapShowsWhatIsPassedNextAndLocked) {
     enter(12);
