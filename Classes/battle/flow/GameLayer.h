@@ -146,6 +146,8 @@ public:
     int getRaceSample() const { return raceSample; }
     /// The turn that the row of this place, counted from 0, makes when the racers are ranked anew.
     static tessel::Action* flipOfRaceRow(int index);
+    /// Runs that turn on the row, whose back stays hidden while it faces away.
+    static void flipRaceRow(tessel::Node& row, int index);
     /// The rows of the opponents that are still flying, or that crashed.
     std::vector<tessel::Node*> getAttackableRaceRows() const;
 

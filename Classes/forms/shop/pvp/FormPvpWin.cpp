@@ -165,7 +165,7 @@ void FormPvpWin::refreshRank() {
     initUI(Scores::Final);
     for (int i = 0; i < ROW_COUNT; ++i) {
         if (auto* row = control(numbered("or", FIRST_ROW + i)))
-            row->runAction(GameLayer::flipOfRaceRow(i));
+            GameLayer::flipRaceRow(*row, i);
     }
     showSelfPos();
 }
