@@ -6,6 +6,7 @@
 #include "tessel/render/BlendFunc.h"
 #include "tessel/render/GlName.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -48,6 +49,8 @@ public:
     }
     /// Whether no pixel lets anything through.
     bool isOpaque() const { return opaque; }
+    /// What its pixels take: in GL once it is drawn, and here until then.
+    std::size_t getByteCount() const { return static_cast<std::size_t>(width) * height * sizeof(Color4B); }
 
     /// Linear by default.
     void setFilter(Filter value);

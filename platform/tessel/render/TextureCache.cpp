@@ -32,4 +32,11 @@ void TextureCache::removeUnusedTextures() {
     std::erase_if(textures, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
 }
 
+std::size_t TextureCache::getByteCount() const {
+    std::size_t bytes = 0;
+    for (const auto& entry : textures)
+        bytes += entry.second->getByteCount();
+    return bytes;
+}
+
 } // namespace tessel

@@ -3,6 +3,7 @@
 #include "tessel/base/Ref.h"
 #include "tessel/render/Texture.h"
 
+#include <cstddef>
 #include <map>
 #include <string>
 
@@ -24,6 +25,10 @@ public:
     /// Drops the textures that only the cache holds.
     void removeUnusedTextures();
     void removeAllTextures() { textures.clear(); }
+
+    std::size_t getTextureCount() const { return textures.size(); }
+    /// What the pixels of the textures that it holds take, whoever else holds them too.
+    std::size_t getByteCount() const;
 
 private:
     std::map<std::string, Ref<Texture>> textures;
