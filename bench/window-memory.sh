@@ -124,7 +124,8 @@ short_level() {
 
 places >"$folder/places" || fail "the driver could not walk the route"
 mapfile -t taps <"$folder/places"
-start_display
+# Room for a window of any size that a phone has.
+start_display 2048x2048
 bare_window
 
 "$build/freshjet" --save-dir "$saves" --size "$size" >/dev/null &
