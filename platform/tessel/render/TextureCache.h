@@ -18,6 +18,8 @@ public:
     Texture* addImage(const std::string& file);
     /// The texture that has the key already, or else a new one of the image.
     Texture* addImage(const Image& image, const std::string& key);
+    /// The texture that has the key already, or else this one, which may be null.
+    Texture* addTexture(Texture* texture, const std::string& key);
     /// Null when there is none; loads nothing.
     Texture* getTextureForKey(const std::string& key) const;
 
