@@ -66,7 +66,9 @@ expect form battle_ui
 back
 wait pause
 tap pause bt2
-wait interface"
+wait interface
+tap interface bt1
+frames 15"
 
 # Each tap of the route, as the window's pixels.
 places() {
@@ -154,6 +156,7 @@ note boss
 back_key "$POPUP"
 tap_next "$SCENE"
 note "map again"
+tap_next "$POPUP"
 
 read -ra level <<<"${taps[1]}"
 read -ra start <<<"${taps[2]}"
