@@ -7,7 +7,7 @@ GAME_PACKAGES=(
     libbox2d-dev libcli11-dev libcpp-httplib-dev libcurl4-openssl-dev libfreetype-dev libglm-dev libmd-dev
     libpugixml-dev libsqlite3-dev rapidjson-dev zlib1g-dev
 )
-TEST_PACKAGES=(clang-format libbenchmark-dev libgmock-dev libgtest-dev xauth xdotool xvfb)
+TEST_PACKAGES=(clang-format pyflakes3 libbenchmark-dev libgmock-dev libgtest-dev xauth xdotool xvfb)
 
 install_missing() {
     # Elsewhere than on Debian and its kin, CMake names whatever is missing.

@@ -1,7 +1,9 @@
 #include "server/StandInServer.h"
 
+#include "server/DeadlineHttpServer.h"
 #include "server/GameService.h"
 #include "server/RankService.h"
+#include "server/WorkerPool.h"
 
 #include <httplib.h>
 
@@ -17,8 +19,10 @@ constexpr const char* LOOPBACK = "127.0.0.1";
 constexpr const char* ADDRESS_BEFORE_PORT = "http://127.0.0.1:";
 constexpr std::size_t LARGEST_BODY = 256 << 10;
 constexpr std::size_t LONGEST_PATH = 200;
-constexpr int WORKERS = 4;
-constexpr int SECONDS_OF_PATIENCE = 2;
+/// Far more than the game keeps under way at once, so that slow clients leave workers for it.
+constexpr std::size_t MOST_WORKERS = 64;
+/// For a whole request to arrive.
+constexpr std::chrono::seconds PATIENCE{2};
 constexpr int BAD_REQUEST = 400;
 constexpr int NOT_FOUND = 404;
 constexpr int UNAVAILABLE = 503;
@@ -87,7 +91,7 @@ struct StandInServer::Running {
     RankService ranks;
     GameService services;
     std::atomic<bool> up = true;
-    httplib::Server http;
+    DeadlineHttpServer http{PATIENCE};
     std::thread listener;
 };
 
@@ -95,9 +99,7 @@ StandInServer::StandInServer(const std::filesystem::path& folder, std::string to
     : running(std::make_unique<Running>(folder, std::move(tokenWord))) {
     httplib::Server& http = running->http;
     running->route();
-    http.new_task_queue = [] { return new httplib::ThreadPool(WORKERS); };
-    // An idle connection would hold one of the few workers.
-    http.set_keep_alive_max_count(1).set_keep_alive_timeout(SECONDS_OF_PATIENCE).set_read_timeout(SECONDS_OF_PATIENCE);
+    http.new_task_queue = [] { return new WorkerPool(MOST_WORKERS); };
     socket_t listening = INVALID_SOCKET;
     // The library's usual options would let two games share one port.
     http.set_tcp_nodelay(true).set_socket_options([&listening](socket_t socket) { listening = socket; });

@@ -7,7 +7,8 @@
 namespace server {
 
 /// Stands in for all of the game's online services, on a free loopback port and threads of its own, for as long as it
-/// lives. Beside the services' paths it has "/country" and the pages "/pages/NAME".
+/// lives. Beside the services' paths it has "/country" and the pages "/pages/NAME". A connection carries one request,
+/// which must come whole within a few seconds; clients that dawdle hold up no one else's.
 class StandInServer {
 public:
     /// Its data is "server.db" in the folder. `tokenWord` is what it shares with the rank client.

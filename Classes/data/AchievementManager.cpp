@@ -1,8 +1,8 @@
 #include "data/AchievementManager.h"
 
-#include "app/pvp/PVEDataManager.h"
 #include "data/ECOManager.h"
 #include "data/GameData.h"
+#include "data/PVEDataManager.h"
 #include "data/SignInManager.h"
 #include "data/WingmanManager.h"
 #include "data/tables/RDAchievementData.h"

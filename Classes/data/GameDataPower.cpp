@@ -2,8 +2,8 @@
 
 #include "data/GameData.h"
 
-#include "app/pvp/PVEDataManager.h"
 #include "data/ECOManager.h"
+#include "data/PVEDataManager.h"
 #include "data/WingmanPower.h"
 #include "data/tables/RDAirIDData.h"
 #include "data/tables/RunDataManager.h"

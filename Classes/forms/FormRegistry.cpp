@@ -3,114 +3,114 @@
 #include "qorCore/component/ui/UIManager.h"
 
 // From the logo to the level map.
-#include "forms/menus/FormCoverUI.h"
-#include "forms/menus/FormExitUI.h"
-#include "forms/menus/FormLanguageUI.h"
-#include "forms/menus/FormLoadingUI.h"
-#include "forms/menus/FormLogoUI.h"
-#include "forms/menus/FormMainMenuUI.h"
-#include "forms/menus/FormNetworkTipsUI.h"
-#include "forms/menus/FormShowTeachUI.h"
-#include "forms/menus/FormTeachUI.h"
-#include "forms/menus/FormTipsUI.h"
-#include "forms/menus/FormVIPRewardUI.h"
-#include "forms/menus/FormWarningUI.h"
-#include "forms/menus/FormWenHaoUI.h"
+#include "forms/menus/start/FormCoverUI.h"
+#include "forms/menus/start/FormExitUI.h"
+#include "forms/menus/start/FormLanguageUI.h"
+#include "forms/menus/start/FormLoadingUI.h"
+#include "forms/menus/start/FormLogoUI.h"
+#include "forms/menus/start/FormMainMenuUI.h"
+#include "forms/menus/start/FormNetworkTipsUI.h"
+#include "forms/menus/start/FormShowTeachUI.h"
+#include "forms/menus/start/FormTeachUI.h"
+#include "forms/menus/start/FormTipsUI.h"
+#include "forms/menus/start/FormVIPRewardUI.h"
+#include "forms/menus/start/FormWarningUI.h"
+#include "forms/menus/start/FormWenHaoUI.h"
 
-// Into a battle.
-#include "forms/menus/FormChoosePlanePropUI.h"
-#include "forms/menus/FormGameL.h"
-#include "forms/menus/FormMapInUI.h"
-#include "forms/menus/FormPauseUI.h"
-#include "forms/menus/FormPlaneEnterUI.h"
-#include "forms/menus/FormRecommodUI.h"
-
-// Revives and results.
-#include "forms/menus/FormBossLose.h"
-#include "forms/menus/FormBossWin.h"
-#include "forms/menus/FormEndless1Win.h"
-#include "forms/menus/FormEndlessRewadeUI.h"
-#include "forms/menus/FormFirstResurgenceUI.h"
-#include "forms/menus/FormLose.h"
-#include "forms/menus/FormLose4UI.h"
-#include "forms/menus/FormNormal1Win.h"
-#include "forms/menus/FormSceondResurgenceUI.h"
+// Into a battle, revives and results.
+#include "forms/menus/battle/FormBossLose.h"
+#include "forms/menus/battle/FormBossWin.h"
+#include "forms/menus/battle/FormChoosePlanePropUI.h"
+#include "forms/menus/battle/FormEndless1Win.h"
+#include "forms/menus/battle/FormEndlessRewadeUI.h"
+#include "forms/menus/battle/FormFirstResurgenceUI.h"
+#include "forms/menus/battle/FormGameL.h"
+#include "forms/menus/battle/FormLose.h"
+#include "forms/menus/battle/FormLose4UI.h"
+#include "forms/menus/battle/FormMapInUI.h"
+#include "forms/menus/battle/FormNormal1Win.h"
+#include "forms/menus/battle/FormPauseUI.h"
+#include "forms/menus/battle/FormPlaneEnterUI.h"
+#include "forms/menus/battle/FormRecommodUI.h"
+#include "forms/menus/battle/FormSceondResurgenceUI.h"
 
 // Upgrades, settings and profile.
-#include "forms/menus/FormRateUsUI.h"
-#include "forms/menus/FormSetUI.h"
-#include "forms/menus/FormUpgradeADUI.h"
-#include "forms/menus/FormUpgradeUI.h"
-#include "forms/menus/FormUserInfoUI.h"
-#include "forms/menus/FormWebShowUI.h"
-#include "forms/menus/FormWmUpgradeUI.h"
+#include "forms/menus/upgrades/FormRateUsUI.h"
+#include "forms/menus/upgrades/FormSetUI.h"
+#include "forms/menus/upgrades/FormUpgradeADUI.h"
+#include "forms/menus/upgrades/FormUpgradeUI.h"
+#include "forms/menus/upgrades/FormUserInfoUI.h"
+#include "forms/menus/upgrades/FormWebShowUI.h"
+#include "forms/menus/upgrades/FormWmUpgradeUI.h"
 
 // The hangar.
-#include "forms/menus/Form10DrawBoxUI.h"
-#include "forms/menus/Form1DrawBoxUI.h"
-#include "forms/menus/FormOfflineUI.h"
-#include "forms/menus/FormRecycleUsUI.h"
-#include "forms/menus/FormUFOUI.h"
-#include "forms/menus/FormUnlockFreshJetUI.h"
-#include "forms/menus/FormWingmanUI.h"
-#include "forms/menus/FormWmLuckyBxoUI.h"
-#include "forms/menus/FormWmShopUI.h"
+#include "forms/menus/hangar/Form10DrawBoxUI.h"
+#include "forms/menus/hangar/Form1DrawBoxUI.h"
+#include "forms/menus/hangar/FormOfflineUI.h"
+#include "forms/menus/hangar/FormRecycleUsUI.h"
+#include "forms/menus/hangar/FormUFOUI.h"
+#include "forms/menus/hangar/FormUnlockFreshJetUI.h"
+#include "forms/menus/hangar/FormWingmanUI.h"
+#include "forms/menus/hangar/FormWmLuckyBxoUI.h"
+#include "forms/menus/hangar/FormWmShopUI.h"
 
-// The shop and its offers.
-#include "forms/shop/FormADsUsUI.h"
-#include "forms/shop/FormAdLoadingUI.h"
-#include "forms/shop/FormBuyTryPlaneUI.h"
-#include "forms/shop/FormCDkeyUI.h"
-#include "forms/shop/FormFBSucessRewardUI.h"
-#include "forms/shop/FormGetCallBackUI.h"
-#include "forms/shop/FormGetItemUI.h"
-#include "forms/shop/FormGift1UI.h"
-#include "forms/shop/FormGift2UI.h"
-#include "forms/shop/FormGift3UI.h"
-#include "forms/shop/FormGiftUI.h"
-#include "forms/shop/FormJewelADUI.h"
-#include "forms/shop/FormMoneyUI.h"
-#include "forms/shop/FormPropShopUI.h"
-#include "forms/shop/FormRemoveADOneDayTipUI.h"
-#include "forms/shop/FormRemoveADOneDayUI.h"
-#include "forms/shop/FormRemoveADsUI.h"
-#include "forms/shop/FormRewardAdLoadingUI.h"
-#include "forms/shop/FormShopUI.h"
-#include "forms/shop/FormShortCoinAndJewelUI.h"
-#include "forms/shop/FromAthenaPackUI.h"
-#include "forms/shop/FromSuperPackUI.h"
-#include "forms/shop/FromSupplyPackUI.h"
-#include "forms/shop/FromTravelingPackUI.h"
+// The shop, its videos and codes.
+#include "forms/shop/store/FormADsUsUI.h"
+#include "forms/shop/store/FormAdLoadingUI.h"
+#include "forms/shop/store/FormBuyTryPlaneUI.h"
+#include "forms/shop/store/FormCDkeyUI.h"
+#include "forms/shop/store/FormGetItemUI.h"
+#include "forms/shop/store/FormJewelADUI.h"
+#include "forms/shop/store/FormMoneyUI.h"
+#include "forms/shop/store/FormPropShopUI.h"
+#include "forms/shop/store/FormRewardAdLoadingUI.h"
+#include "forms/shop/store/FormShopUI.h"
+#include "forms/shop/store/FormShortCoinAndJewelUI.h"
+
+// Packs and offers.
+#include "forms/shop/offers/FormFBSucessRewardUI.h"
+#include "forms/shop/offers/FormGetCallBackUI.h"
+#include "forms/shop/offers/FormGift1UI.h"
+#include "forms/shop/offers/FormGift2UI.h"
+#include "forms/shop/offers/FormGift3UI.h"
+#include "forms/shop/offers/FormGiftUI.h"
+#include "forms/shop/offers/FormRemoveADOneDayTipUI.h"
+#include "forms/shop/offers/FormRemoveADOneDayUI.h"
+#include "forms/shop/offers/FormRemoveADsUI.h"
+#include "forms/shop/offers/FromAthenaPackUI.h"
+#include "forms/shop/offers/FromSuperPackUI.h"
+#include "forms/shop/offers/FromSupplyPackUI.h"
+#include "forms/shop/offers/FromTravelingPackUI.h"
 
 // Wheels, boxes and daily rewards.
-#include "forms/shop/FormBoxUI.h"
-#include "forms/shop/FormEpicBoxRewardUI.h"
-#include "forms/shop/FormGetBossRewardUI.h"
-#include "forms/shop/FormGetSignItemUI.h"
-#include "forms/shop/FormLottery1UI.h"
-#include "forms/shop/FormLotteryUI.h"
-#include "forms/shop/FormNormalBoxRewardUI.h"
-#include "forms/shop/FormSignInUI.h"
-#include "forms/shop/FormTaskAndAchievementUI.h"
-
-// PvP.
-#include "forms/shop/FormMatchUI.h"
-#include "forms/shop/FormMatchingUI.h"
-#include "forms/shop/FormOpenPvpBoxUI.h"
-#include "forms/shop/FormPvpDataUI.h"
-#include "forms/shop/FormPvpMineUI.h"
-#include "forms/shop/FormPvpRankUpUI.h"
-#include "forms/shop/FormPvpShopUI.h"
-#include "forms/shop/FormPvpUI.h"
-#include "forms/shop/FormPvpWin.h"
-#include "forms/shop/FormRankBoxUI.h"
+#include "forms/shop/rewards/FormBoxUI.h"
+#include "forms/shop/rewards/FormEpicBoxRewardUI.h"
+#include "forms/shop/rewards/FormGetBossRewardUI.h"
+#include "forms/shop/rewards/FormGetSignItemUI.h"
+#include "forms/shop/rewards/FormLottery1UI.h"
+#include "forms/shop/rewards/FormLotteryUI.h"
+#include "forms/shop/rewards/FormNormalBoxRewardUI.h"
+#include "forms/shop/rewards/FormSignInUI.h"
+#include "forms/shop/rewards/FormTaskAndAchievementUI.h"
 
 // Seasonal events.
-#include "forms/shop/FormChristmasEndUI.h"
-#include "forms/shop/FormChristmasGiftUI.h"
-#include "forms/shop/FormChristmasUI.h"
-#include "forms/shop/FormHalloweenGiftUI.h"
-#include "forms/shop/FormJewelCBellUI.h"
+#include "forms/shop/events/FormChristmasEndUI.h"
+#include "forms/shop/events/FormChristmasGiftUI.h"
+#include "forms/shop/events/FormChristmasUI.h"
+#include "forms/shop/events/FormHalloweenGiftUI.h"
+#include "forms/shop/events/FormJewelCBellUI.h"
+
+// PvP.
+#include "forms/shop/pvp/FormMatchUI.h"
+#include "forms/shop/pvp/FormMatchingUI.h"
+#include "forms/shop/pvp/FormOpenPvpBoxUI.h"
+#include "forms/shop/pvp/FormPvpDataUI.h"
+#include "forms/shop/pvp/FormPvpMineUI.h"
+#include "forms/shop/pvp/FormPvpRankUpUI.h"
+#include "forms/shop/pvp/FormPvpShopUI.h"
+#include "forms/shop/pvp/FormPvpUI.h"
+#include "forms/shop/pvp/FormPvpWin.h"
+#include "forms/shop/pvp/FormRankBoxUI.h"
 
 namespace qor {
 
@@ -142,15 +142,13 @@ void registerForms() {
                              "dailywen", "zhuanwen", "chouwenhao", "liaowen"})
         add<FormWenHaoUI>(help);
 
-    // Into a battle.
+    // Into a battle, revives and results.
     add<FormMapInUI>("gamein");
     add<FormChoosePlanePropUI>("selectship");
     add<FormRecommodUI>("recommend");
     add<FormPlaneEnterUI>("_enter");
     add<FormGameL>("battle_ui");
     add<FormPauseUI>("pause");
-
-    // Revives and results.
     add<FormFirstResurgenceUI>("saveme");
     add<FormSceondResurgenceUI>("savemezuan");
     add<FormNormal1Win>("win1");
@@ -181,22 +179,25 @@ void registerForms() {
     add<Form1DrawBoxUI>("danchou");
     add<Form10DrawBoxUI>("10chou");
 
-    // The shop and its offers.
+    // The shop, its videos and codes.
     add<FormShopUI>("shop");
     add<FormPropShopUI>("buyitem");
     add<FormMoneyUI>("money2");
     add<FormShortCoinAndJewelUI>("morestar");
     add<FormGetItemUI>("getitem");
-    add<FormGetCallBackUI>("getrichang");
     add<FormRewardAdLoadingUI>("loading2");
     add<FormAdLoadingUI>("loading3");
     add<FormADsUsUI>("ads");
     add<FormJewelADUI>("feidie2");
+    add<FormCDkeyUI>("R_code");
+    add<FormBuyTryPlaneUI>("dazhe399");
+
+    // Packs and offers.
+    add<FormGetCallBackUI>("getrichang");
     add<FormRemoveADOneDayUI>("21quads");
     add<FormRemoveADOneDayTipUI>("doyoulike");
     add<FormFBSucessRewardUI>("fb_reward");
     add<FormGiftUI>("gift_1");
-    add<FormCDkeyUI>("R_code");
     add<FormGift1UI>("999bao");
     add<FormGift2UI>("1999bao");
     add<FormGift3UI>("2999bao");
@@ -204,7 +205,6 @@ void registerForms() {
     add<FromTravelingPackUI>("tpack");
     add<FromAthenaPackUI>("yadianna");
     add<FromSuperPackUI>("valuepack");
-    add<FormBuyTryPlaneUI>("dazhe399");
     add<FormRemoveADsUI>("ads1111");
 
     // Wheels, boxes and daily rewards.
@@ -218,6 +218,13 @@ void registerForms() {
     add<FormSignInUI>("signin");
     add<FormGetSignItemUI>("getitem_1");
 
+    // Seasonal events.
+    add<FormChristmasUI>("sdj");
+    add<FormChristmasEndUI>("sdj_js");
+    add<FormJewelCBellUI>("sdj_dh");
+    add<FormChristmasGiftUI>("sdj_lb");
+    add<FormHalloweenGiftUI>("wsj");
+
     // PvP.
     add<FormPvpUI>("pvp_zhu");
     add<FormMatchingUI>("pvp_match");
@@ -229,13 +236,6 @@ void registerForms() {
     add<FormPvpShopUI>("pvp_shop");
     add<FormPvpMineUI>("pvp_mlv");
     add<FormOpenPvpBoxUI>("pvp_xiang1");
-
-    // Seasonal events.
-    add<FormChristmasUI>("sdj");
-    add<FormChristmasEndUI>("sdj_js");
-    add<FormJewelCBellUI>("sdj_dh");
-    add<FormChristmasGiftUI>("sdj_lb");
-    add<FormHalloweenGiftUI>("wsj");
 }
 
 } // namespace qor

@@ -6,7 +6,7 @@
 #include "data/GameData.h"
 #include "desktop/Settings.h"
 #include "desktop/StartError.h"
-#include "forms/menus/FormGameL.h"
+#include "forms/menus/battle/FormGameL.h"
 #include "qorCore/component/ui/UIManager.h"
 #include "tessel/base/Clock.h"
 #include "tessel/events/EventDispatcher.h"

@@ -9,6 +9,14 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 namespace {
 
 using namespace testing;
@@ -148,6 +156,62 @@ TEST_F(StandInServer, AnswersOthersWhileAClientDawdles) {
     EXPECT_THAT(meanwhile, HasSubstr(R"("data":"1")"));
     ASSERT_TRUE(reply);
     EXPECT_THAT(reply->body, HasSubstr(R"("data":"2")"));
+}
+
+/// Connections to the server that send a request a byte a second, until they are let go or it ends.
+class DrippingClients {
+public:
+    DrippingClients(const std::string& address, int count) {
+        sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(std::stoi(address.substr(address.rfind(':') + 1)))};
+        inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
+        for (int client = 0; client < count; ++client) {
+            const int connection = socket(AF_INET, SOCK_STREAM, 0);
+            EXPECT_EQ(connect(connection, reinterpret_cast<sockaddr*>(&server), sizeof server), 0);
+            connections.push_back(connection);
+        }
+        dripping = std::thread{[this] {
+            for (std::size_t sent = 0; !stopping; ++sent, std::this_thread::sleep_for(std::chrono::seconds{1}))
+                for (const int connection : connections)
+                    send(connection, &REQUEST[sent % REQUEST.size()], 1, MSG_NOSIGNAL);
+        }};
+    }
+
+    ~DrippingClients() {
+        stopping = true;
+        dripping.join();
+        for (const int connection : connections)
+            close(connection);
+    }
+
+    /// Waits until the server has closed every connection, but no longer than the limit.
+    bool allLetGo(std::chrono::seconds limit) {
+        const timeval patience{.tv_sec = limit.count(), .tv_usec = 0};
+        for (const int connection : connections) {
+            setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+            char reply[256];
+            ssize_t got = 0;
+            while ((got = recv(connection, reply, sizeof reply, 0)) > 0)
+                ;
+            if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    static constexpr std::string_view REQUEST = "POST /User/myid HTTP/1.1\r\nContent-Length: 9\r\n\r\nuuid=slow";
+
+    std::vector<int> connections;
+    std::atomic<bool> stopping = false;
+    std::thread dripping;
+};
+
+TEST_F(StandInServer, AnswersTheGameAtOnceWhileManyClientsDripTheirRequests) {
+    DrippingClients slow{server->getAddress(), 40};
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_THAT(post("/User/myid", "app_id=1&uuid=quick"), HasSubstr(R"("data":"1")"));
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds{4});
+    EXPECT_TRUE(slow.allLetGo(std::chrono::seconds{10}));
 }
 
 TEST_F(StandInServer, ARestoreNeverTakesVipAwayNorKeepsAJunkCoin) {

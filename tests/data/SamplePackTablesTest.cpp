@@ -1,8 +1,8 @@
 // The rules that the game's screens rely on in the sample pack's tables, and that its numbers make a game.
 
-#include "app/pvp/PVEDataManager.h"
 #include "data/ECOManager.h"
 #include "data/GameData.h"
+#include "data/PVEDataManager.h"
 #include "data/WingmanManager.h"
 #include "data/tables/RDAchievementData.h"
 #include "data/tables/RDAirIDData.h"

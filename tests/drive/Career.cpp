@@ -3,7 +3,7 @@
 #include "battle/flow/DungeonManager.h"
 #include "data/ECOManager.h"
 #include "data/GameData.h"
-#include "forms/menus/LevelItem.h"
+#include "forms/menus/start/LevelItem.h"
 #include "qorCore/component/tutorial/TeachDataManager.h"
 #include "qorCore/component/tutorial/TeachManager.h"
 #include "qorCore/component/tutorial/UITeachLayerBase.h"

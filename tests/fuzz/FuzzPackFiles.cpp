@@ -1,7 +1,6 @@
 // Each reader of the data pack, given bytes in place of its file. The first byte chooses the reader, and the rest is
 // the file; the seeds are the sample pack's own files.
 
-#include "app/pvp/PVEDataManager.h"
 #include "battle/bullets/BulletManager.h"
 #include "battle/collision/ShapeManager.h"
 #include "battle/effects/HeroParticles.h"
@@ -10,6 +9,7 @@
 #include "battle/flow/ResourcePManager.h"
 #include "battle/flow/Script.h"
 #include "battle/flow/ScriptRunner.h"
+#include "data/PVEDataManager.h"
 #include "data/tables/RunDataManager.h"
 #include "data/util/Csv.h"
 #include "qorCore/component/actions/TesselActionCreater.h"

@@ -1,9 +1,9 @@
 #include "tests/fuzz/Fuzzing.h"
 
-#include "app/pvp/PVEDataManager.h"
 #include "data/DailyTaskManager.h"
 #include "data/ECOManager.h"
 #include "data/GameData.h"
+#include "data/PVEDataManager.h"
 #include "data/WingmanManager.h"
 #include "tessel/storage/KeyValueStore.h"
 #include "tests/support/TempFolder.h"

@@ -6,7 +6,7 @@
 #include "app/host/QorSDK.h"
 #include "data/GameData.h"
 #include "data/util/Tools.h"
-#include "forms/menus/FormGameL.h"
+#include "forms/menus/battle/FormGameL.h"
 #include "qorCore/component/tools/Tools.h"
 #include "qorCore/component/ui/UIManager.h"
 #include "tessel/actions/Actions.h"

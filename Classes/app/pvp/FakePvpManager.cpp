@@ -2,7 +2,7 @@
 
 #include "app/host/Host.h"
 #include "app/online/DcUtil.h"
-#include "app/pvp/PVEDataManager.h"
+#include "data/PVEDataManager.h"
 #include "qorCore/component/base/CallIfSet.h"
 #include "qorCore/component/tools/Tools.h"
 

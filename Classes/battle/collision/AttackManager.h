@@ -52,6 +52,7 @@ public:
     void clearAllEnemys();
     void clearAllMonster();
     /// These three leave harmless bullets and lasers alone.
+    /// The flag is one that the level scripts pass; it changes nothing.
     void clearEnemyBullets(bool = false);
     void clearPlayerBullets();
     /// The bullets of the enemy with that scene object id, each with a sparkle.

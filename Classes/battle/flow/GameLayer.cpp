@@ -2,7 +2,6 @@
 
 #include "app/RuntimeConfigManager.h"
 #include "app/host/HostCalls.h"
-#include "app/pvp/PVEDataManager.h"
 #include "battle/collision/AttackManager.h"
 #include "battle/effects/Skeletons.h"
 #include "battle/effects/SoundManager.h"
@@ -15,6 +14,7 @@
 #include "battle/flow/Window.h"
 #include "battle/player/Player.h"
 #include "data/GameData.h"
+#include "data/PVEDataManager.h"
 #include "data/util/Tools.h"
 #include "qorCore/component/ui/UIManager.h"
 #include "tessel/actions/ActionManager.h"

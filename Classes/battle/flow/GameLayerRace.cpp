@@ -1,11 +1,11 @@
 // The PvP race: the jewel score, the clock, and the panel that ranks the player among five recorded runs.
 #include "battle/flow/GameLayer.h"
 
-#include "app/pvp/PVEDataManager.h"
 #include "battle/effects/SoundManager.h"
 #include "battle/flow/CountryFlag.h"
 #include "battle/flow/Hud.h"
 #include "data/GameData.h"
+#include "data/PVEDataManager.h"
 #include "data/util/Tools.h"
 #include "qorCore/component/base/Lookup.h"
 #include "qorCore/component/ui/UIManager.h"

@@ -29,6 +29,7 @@ public:
     void startLoopWithScene(Scene* scene);
     void pauseLoop();
     void resumeLoop();
+    /// Does nothing: the runner is ticked by the battle layer, which owns the battle's scheduler.
     void setScheduler(tessel::Scheduler*) {}
     void update(float seconds);
 

@@ -1,6 +1,6 @@
 #include "battle/flow/WaveModels.h"
 
-#include "app/pvp/PVEDataManager.h"
+#include "data/PVEDataManager.h"
 #include "data/tables/PvpStageTable.h"
 #include "data/tables/RDBosssData.h"
 #include "data/tables/RDEndlessData.h"

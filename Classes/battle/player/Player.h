@@ -54,6 +54,7 @@ public:
     PowerGrade getPowerGrade() const { return grade; }
 
     // Guns and the super form
+    /// The flag is one that every caller passes as false; the change is the same either way.
     void setFireLevel(int planeId, int fireLevel, bool);
     void initAttack();
     static int getMainModelId(int planeId, int fireLevel);

@@ -1,7 +1,6 @@
 // How the player's plane takes hits, dies, comes back and leaves a finished level.
 #include "battle/player/Player.h"
 
-#include "app/pvp/PVEDataManager.h"
 #include "battle/collision/AttackManager.h"
 #include "battle/effects/Delays.h"
 #include "battle/effects/Skeletons.h"
@@ -13,6 +12,7 @@
 #include "battle/player/PlayerM.h"
 #include "battle/player/Wingman.h"
 #include "data/GameData.h"
+#include "data/PVEDataManager.h"
 #include "data/util/Tools.h"
 #include "qorCore/component/base/Lookup.h"
 #include "qorCore/component/tools/Tools.h"

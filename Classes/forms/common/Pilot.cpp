@@ -2,7 +2,7 @@
 
 #include "app/host/Host.h"
 #include "app/online/FBRole.h"
-#include "app/pvp/PVEDataManager.h"
+#include "data/PVEDataManager.h"
 #include "qorCore/component/server/ServerFunction.h"
 #include "qorCore/component/tools/Tools.h"
 

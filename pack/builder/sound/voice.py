@@ -78,8 +78,11 @@ def _smoothing(hertz):
 
 
 def _low_pass(samples, smoothings):
-    level = 0
-    return [level := level + (sample - level) * smoothing for sample, smoothing in zip(samples, smoothings)]
+    filtered, level = [], 0
+    for sample, smoothing in zip(samples, smoothings):
+        level = level + (sample - level) * smoothing
+        filtered.append(level)
+    return filtered
 
 
 @functools.lru_cache(maxsize=32)

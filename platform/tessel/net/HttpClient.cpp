@@ -2,9 +2,13 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <condition_variable>
 #include <list>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace tessel {
@@ -14,6 +18,10 @@ namespace {
 constexpr long MOST_REDIRECTS = 5;
 constexpr int POLL_MILLISECONDS = 1000;
 constexpr const char* PROTOCOLS = "http,https";
+/// The codes that send a request on to the address in their Location header.
+constexpr std::array REDIRECTS{301L, 302L, 303L, 307L, 308L};
+/// Of these, the codes that keep the method and the body.
+constexpr std::array REPEATING_REDIRECTS{307L, 308L};
 
 /// One request from its sending to its delivery. Only the engine thread touches the handler.
 struct Transfer {
@@ -25,10 +33,30 @@ struct Transfer {
     bool finished = false;
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers{nullptr, curl_slist_free_all};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle{nullptr, curl_easy_cleanup};
+    long redirects = 0;
 
     void prepare();
+    /// True when the reply sends the request on to the same server, and the request now goes there.
+    bool followRedirect(CURLcode result);
     void takeResult(CURLcode result);
 };
+
+/// Such as "https://a.example:443"; none for an address that does not parse.
+std::optional<std::string> originOf(const char* url) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed{curl_url(), curl_url_cleanup};
+    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url, 0) != CURLUE_OK)
+        return std::nullopt;
+    std::string origin;
+    for (const CURLUPart part : {CURLUPART_SCHEME, CURLUPART_HOST, CURLUPART_PORT}) {
+        char* text = nullptr;
+        if (curl_url_get(parsed.get(), part, &text, CURLU_DEFAULT_PORT) != CURLUE_OK)
+            return std::nullopt;
+        origin += std::string{text} + (part == CURLUPART_SCHEME ? "://" : part == CURLUPART_HOST ? ":" : "");
+        curl_free(text);
+    }
+    std::transform(origin.begin(), origin.end(), origin.begin(), [](unsigned char c) { return std::tolower(c); });
+    return origin;
+}
 
 std::size_t receive(char* bytes, std::size_t, std::size_t count, void* target) {
     std::string& body = *static_cast<std::string*>(target);
@@ -40,6 +68,7 @@ std::size_t receive(char* bytes, std::size_t, std::size_t count, void* target) {
 
 void Transfer::prepare() {
     handle.reset(curl_easy_init());
+    headers.reset();
     for (const std::string& header : request.headers)
         headers.reset(curl_slist_append(headers.release(), header.c_str()));
 
@@ -47,9 +76,8 @@ void Transfer::prepare() {
     set(CURLOPT_PRIVATE, this);
     set(CURLOPT_URL, request.url.c_str());
     set(CURLOPT_PROTOCOLS_STR, PROTOCOLS);
-    set(CURLOPT_REDIR_PROTOCOLS_STR, PROTOCOLS);
-    set(CURLOPT_FOLLOWLOCATION, 1L);
-    set(CURLOPT_MAXREDIRS, MOST_REDIRECTS);
+    // Redirects are followed by hand, since the library would follow them to any server.
+    set(CURLOPT_FOLLOWLOCATION, 0L);
     set(CURLOPT_NOSIGNAL, 1L);
     // A proxy from the environment could not reach this machine's loopback.
     set(CURLOPT_NOPROXY, "127.0.0.1,localhost");
@@ -64,12 +92,36 @@ void Transfer::prepare() {
     }
 }
 
+bool Transfer::followRedirect(CURLcode result) {
+    curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &response.code);
+    char* location = nullptr;
+    curl_easy_getinfo(handle.get(), CURLINFO_REDIRECT_URL, &location);
+    if (result != CURLE_OK || !location || std::ranges::find(REDIRECTS, response.code) == REDIRECTS.end())
+        return false;
+    const auto origin = originOf(location);
+    // Another server, or the same one without encryption, is not to hear the request, its body nor its headers.
+    if (!origin || origin != originOf(request.url.c_str()) || redirects == MOST_REDIRECTS) {
+        response.error = "The server redirects elsewhere or too often";
+        return false;
+    }
+    ++redirects;
+    request.url = location;
+    if (std::ranges::find(REPEATING_REDIRECTS, response.code) == REPEATING_REDIRECTS.end()) {
+        request.method = HttpRequest::Method::Get;
+        request.body.clear();
+    }
+    response.body.clear();
+    return true;
+}
+
 void Transfer::takeResult(CURLcode result) {
     curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &response.code);
     response.succeeded = result == CURLE_OK && response.code / 100 == 2;
     if (result != CURLE_OK) {
         response.body = {};
         response.error = result == CURLE_WRITE_ERROR ? "The reply is too large" : curl_easy_strerror(result);
+    } else if (!response.error.empty()) {
+        response.body = {};
     } else if (!response.succeeded) {
         response.error = "HTTP " + std::to_string(response.code);
     }
@@ -133,21 +185,30 @@ private:
     /// False when the thread is to end.
     bool startWaiting() {
         std::lock_guard lock{mutex};
-        for (Transfer* transfer : waiting) {
-            transfer->prepare();
-            if (curl_multi_add_handle(multi, transfer->handle.get()) != CURLM_OK)
-                markFinished(*transfer, CURLE_FAILED_INIT);
-        }
+        for (Transfer* transfer : waiting)
+            start(*transfer);
         waiting.clear();
         return !stopping;
+    }
+
+    /// Under the lock.
+    void start(Transfer& transfer) {
+        transfer.prepare();
+        if (curl_multi_add_handle(multi, transfer.handle.get()) != CURLM_OK)
+            markFinished(transfer, CURLE_FAILED_INIT);
     }
 
     void finish(CURL* handle, CURLcode result) {
         void* transfer = nullptr;
         curl_easy_getinfo(handle, CURLINFO_PRIVATE, &transfer);
         curl_multi_remove_handle(multi, handle);
+        auto& finished = *static_cast<Transfer*>(transfer);
+        const bool redirected = finished.followRedirect(result);
         std::lock_guard lock{mutex};
-        markFinished(*static_cast<Transfer*>(transfer), result);
+        if (redirected)
+            start(finished);
+        else
+            markFinished(finished, result);
     }
 
     void markFinished(Transfer& transfer, CURLcode result) {

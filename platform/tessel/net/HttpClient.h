@@ -33,7 +33,8 @@ struct HttpResponse {
 };
 
 /// Fetches http and https addresses on a thread of its own, all at once, so a stalled server holds up neither a
-/// frame nor another request. Certificates are checked and replies are bounded in size.
+/// frame nor another request. Certificates are checked, replies are bounded in size, and a redirect is followed only
+/// to the same scheme, host and port.
 class HttpClient {
 public:
     using Handler = std::function<void(const HttpResponse&)>;

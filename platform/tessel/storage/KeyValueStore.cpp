@@ -9,14 +9,18 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 
 namespace tessel {
 
 namespace {
 
 constexpr int COMMITS_BETWEEN_RETRIES = 60;
-constexpr const char* SET_UP = "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-                               "CREATE TABLE IF NOT EXISTS store (key BLOB PRIMARY KEY, value BLOB NOT NULL)";
+const std::string TABLE = "store (key BLOB PRIMARY KEY, value BLOB NOT NULL)";
+const std::string SET_UP =
+    "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; CREATE TABLE IF NOT EXISTS " + TABLE;
+/// Everything in a save that bears on the store, as the game makes it: the table and the index of its keys.
+const std::set<std::string> STORE_SCHEMA{"table store CREATE TABLE " + TABLE, "index sqlite_autoindex_store_1 "};
 
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
@@ -47,6 +51,20 @@ std::string column(const Statement& statement, int index) {
 /// Errors that lie in the file's content, as against its surroundings (a full disk, a lock, missing rights).
 bool meansDamage(int status) {
     return status == SQLITE_NOTADB || status == SQLITE_CORRUPT || status == SQLITE_ERROR;
+}
+
+/// A view, a trigger or other columns under the store's name would read and then refuse or lose every write. A file
+/// without a store is fine: the store is made in it.
+int checkSchema(sqlite3* database) {
+    const Statement rows =
+        prepare(database, "SELECT type || ' ' || name || ' ' || coalesce(sql, '') FROM sqlite_schema "
+                          "WHERE tbl_name = 'store' COLLATE NOCASE");
+    std::set<std::string> schema;
+    while (rows && sqlite3_step(rows.get()) == SQLITE_ROW)
+        schema.insert(column(rows, 0));
+    if (const int status = sqlite3_errcode(database); status != SQLITE_DONE)
+        return status;
+    return schema.empty() || schema == STORE_SCHEMA ? SQLITE_OK : SQLITE_CORRUPT;
 }
 
 /// Renames the file, with its log, to a name that no earlier damaged store has.
@@ -92,8 +110,11 @@ int KeyValueStore::load() {
     int status = sqlite3_open(path.c_str(), &database);
     // Closing must not fold the log into a file that may turn out to be damaged.
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // Checked first, so that a file which is to be moved aside is not written to.
     if (status == SQLITE_OK)
-        status = sqlite3_exec(database, SET_UP, nullptr, nullptr, nullptr);
+        status = checkSchema(database);
+    if (status == SQLITE_OK)
+        status = sqlite3_exec(database, SET_UP.c_str(), nullptr, nullptr, nullptr);
     if (status == SQLITE_OK) {
         const Statement rows = prepare(database, "SELECT key, value FROM store");
         while (rows && sqlite3_step(rows.get()) == SQLITE_ROW)

@@ -1,9 +1,9 @@
 // Whole battles of the sample pack. freshjet-campaign plays all the levels and bosses that these leave out.
-#include "app/pvp/PVEDataManager.h"
 #include "battle/flow/GameLayer.h"
 #include "battle/flow/GameManager.h"
 #include "battle/player/Player.h"
 #include "data/GameData.h"
+#include "data/PVEDataManager.h"
 #include "qorCore/component/animation/AniPlayer.h"
 #include "qorCore/component/animation/Spine.h"
 #include "tessel/base/Log.h"

@@ -1,7 +1,7 @@
 #include "battle/flow/DungeonManager.h"
 
-#include "app/pvp/PVEDataManager.h"
 #include "battle/flow/Scene.h"
+#include "data/PVEDataManager.h"
 #include "data/tables/RDEndlessData.h"
 #include "data/tables/RDNormalData.h"
 #include "data/tables/RDWaveData.h"

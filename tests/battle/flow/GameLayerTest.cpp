@@ -1,7 +1,7 @@
-#include "app/pvp/PVEDataManager.h"
 #include "app/scenes/FormScenes.h"
 #include "battle/effects/Skeletons.h"
 #include "battle/flow/GameManager.h"
+#include "data/PVEDataManager.h"
 #include "tessel/base/Clock.h"
 #include "tests/battle/BattleTest.h"
 

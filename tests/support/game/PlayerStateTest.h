@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/pvp/PVEDataManager.h"
 #include "data/ECOManager.h"
 #include "data/GameData.h"
+#include "data/PVEDataManager.h"
 #include "data/WingmanManager.h"
 #include "tessel/storage/KeyValueStore.h"
 #include "tests/support/TestEngine.h"

@@ -1,0 +1,17 @@
+#include "forms/menus/start/FormVIPRewardUI.h"
+
+#include "data/ECOManager.h"
+
+namespace qor {
+
+namespace {
+
+constexpr int DAILY_JEWELS = 20;
+
+} // namespace
+
+FormVIPRewardUI::FormVIPRewardUI(Parameters&& parameters) : Form(std::move(parameters)) {
+    ECOManager::getInstance().plusJewel(DAILY_JEWELS);
+}
+
+} // namespace qor

@@ -1,0 +1,37 @@
+#include "forms/shop/events/FormChristmasGiftUI.h"
+
+#include "data/GameData.h"
+#include "forms/shop/store/Products.h"
+
+namespace qor {
+
+namespace {
+
+constexpr const char* PLANE_BUTTON = "or4";
+
+} // namespace
+
+FormChristmasGiftUI::FormChristmasGiftUI(Parameters&& parameters) : Form(std::move(parameters)) {
+    setPrice("tb1", Product::CHRISTMAS_COINS);
+    setPrice("tb2", Product::CHRISTMAS_PLANE);
+    sellOnClick("or3", Product::CHRISTMAS_COINS);
+    sellOnClick(PLANE_BUTTON, Product::CHRISTMAS_PLANE);
+    showPlaneOffer();
+    onPurchase([this](int product) {
+        auto& data = GameData::getInstance();
+        if (product == Product::CHRISTMAS_PLANE && !data.planeUnlocked.test(CHRISTMAS_PLANE_ID))
+            data.setPlaneUnclock(CHRISTMAS_PLANE_ID);
+        showPlaneOffer();
+        openPopUp("buyR");
+    });
+    closeOnBackKey();
+    onLeftScene([] { fireRefresh(); });
+}
+
+void FormChristmasGiftUI::showPlaneOffer() {
+    const bool owned = GameData::getInstance().planeUnlocked.test(CHRISTMAS_PLANE_ID);
+    showAll({"or6", "or8"}, owned);
+    show(PLANE_BUTTON, !owned);
+}
+
+} // namespace qor

@@ -1,0 +1,35 @@
+#include "forms/shop/offers/FromAthenaPackUI.h"
+
+#include "battle/player/Player.h"
+#include "data/GameData.h"
+#include "forms/common/Showcase.h"
+#include "forms/shop/store/Products.h"
+#include "tessel/base/Clock.h"
+
+namespace qor {
+
+namespace {
+
+constexpr PackOffer::Terms TERMS{
+    .product = Product::ATHENA_PACK, .priceLabel = "tb3", .buyButton = "bt1", .refreshOnExit = "tPackG"};
+constexpr int ATHENA = 6;
+
+} // namespace
+
+FromAthenaPackUI::FromAthenaPackUI(Parameters&& parameters) : CreateSimpleT(std::move(parameters), TERMS) {
+    leaveOnRefreshAfterBackKey();
+    onBought([this] { closeWithNewPlanes(); });
+    if (Player* athena = addShowcase(*this, "or5", ATHENA))
+        athena->beginTransform();
+
+    if (auto& data = GameData::getInstance(); data.athenaNotOpened) {
+        data.openAthenaTime();
+        data.setAthenaTime(tessel::Clock::seconds());
+    }
+    showCountdown("tb5", [] {
+        const std::string left = GameData::getInstance().getAthenaT();
+        return left.empty() ? std::nullopt : std::optional(left);
+    });
+}
+
+} // namespace qor

@@ -1,0 +1,22 @@
+#include "forms/shop/offers/FromTravelingPackUI.h"
+
+#include "forms/shop/store/Products.h"
+
+namespace qor {
+
+namespace {
+
+constexpr PackOffer::Terms TERMS{
+    .product = Product::TRAVELING_PACK, .priceLabel = "tb5", .buyButton = "or9", .refreshOnExit = "tPackG"};
+
+} // namespace
+
+FromTravelingPackUI::FromTravelingPackUI(Parameters&& parameters) : CreateSimpleT(std::move(parameters), TERMS) {
+    leaveOnRefreshAfterBackKey();
+    onBought([this] {
+        close();
+        openPopUp("buyR");
+    });
+}
+
+} // namespace qor

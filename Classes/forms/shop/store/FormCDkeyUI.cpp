@@ -1,0 +1,97 @@
+#include "forms/shop/store/FormCDkeyUI.h"
+
+#include "data/GameData.h"
+#include "data/WingmanManager.h"
+#include "data/util/bign.h"
+#include "forms/common/Goods.h"
+#include "qorCore/component/base/Lookup.h"
+#include "qorCore/component/server/ServerFunction.h"
+#include "qorCore/component/ui/UIEditBox.h"
+
+namespace qor {
+
+namespace {
+
+constexpr const char* SUBMIT_BUTTON = "or3";
+constexpr const char* CODE_FIELD = "or5";
+
+// The server's goods ids. Each run of ids ends where the next begins.
+constexpr Goods PLAIN_GOODS[]{
+    Goods::coins(1),
+    Goods::jewels(1),
+    Goods::prop(PropKind::FIRE),
+    Goods::prop(PropKind::MAX_FIRE),
+    Goods::prop(PropKind::BOMB),
+    Goods::prop(PropKind::SHIELD),
+    Goods::prop(PropKind::LIFE),
+    Goods::normalBoxes(1),
+    Goods::epicBoxes(1),
+};
+constexpr int FIRST_WINGMAN_ID = 9;
+constexpr int FIRST_PLANE_ID = 18;
+constexpr int FIRST_SHIP_ID = 26;
+constexpr int FIRST_TOP_LEVEL_ID = 35;
+constexpr int HANGAR_COINS_ID = 38;
+constexpr int DEBRIS_ID = 39;
+
+constexpr int FIRST_PLANE = 3;
+constexpr int FIRST_SHIP_PLANE = 1;
+constexpr int TOP_LEVELS[]{LEVEL_COUNT, 130, 50};
+/// A locked wingman brings parts along only from this count on.
+constexpr int LEAST_COUNT_WITH_PARTS = 3;
+
+void grantWingman(int wingman, int count) {
+    const bool wasLocked = !WingmanManager::getInstance().wingmanUnlocked.test(wingman);
+    grant(Goods::wingman(wingman, count));
+    if (wasLocked && count >= LEAST_COUNT_WITH_PARTS)
+        grant(Goods::wingmanParts(wingman, count - 1));
+}
+
+} // namespace
+
+FormCDkeyUI::FormCDkeyUI(Parameters&& parameters) : Form(std::move(parameters)) {
+    closeOnBackKey(BackKey::WhileTouchable);
+    onClickPosted(SUBMIT_BUTTON, [this] { submit(); });
+}
+
+void FormCDkeyUI::getReward(int goodsId, int count) {
+    if (goodsId < 0)
+        return;
+    if (const Goods* goods = cc::findAt(PLAIN_GOODS, goodsId))
+        grant(goods->withCount(count));
+    else if (goodsId < FIRST_PLANE_ID)
+        grantWingman(goodsId - FIRST_WINGMAN_ID, count);
+    else if (goodsId < FIRST_SHIP_ID)
+        grant(Goods::plane(goodsId - FIRST_PLANE_ID + FIRST_PLANE));
+    else if (goodsId < FIRST_TOP_LEVEL_ID)
+        grant(Goods::ship(goodsId - FIRST_SHIP_ID + FIRST_SHIP_PLANE, count));
+    else if (goodsId < HANGAR_COINS_ID)
+        GameData::getInstance().setTopLevel(TOP_LEVELS[goodsId - FIRST_TOP_LEVEL_ID]);
+    else if (goodsId == HANGAR_COINS_ID)
+        WingmanManager::getInstance().addWingmanCoin(bign(count));
+    else if (goodsId == DEBRIS_ID)
+        grant(Goods::debris(count));
+}
+
+void FormCDkeyUI::submit() {
+    enable(SUBMIT_BUTTON, false);
+    const auto* field = control<cc::UIEditBox>(CODE_FIELD);
+    const auto reply = [this](bool redeemed, const std::string&, const std::vector<cc::CDkeyReward>& rewards) {
+        takeReply(redeemed, rewards);
+    };
+    cc::ServerFunction::getInstance().sumbitCDkey(field ? field->getText() : "", getWatcher().guard(reply));
+}
+
+void FormCDkeyUI::takeReply(bool redeemed, const std::vector<cc::CDkeyReward>& rewards) {
+    enable(SUBMIT_BUTTON);
+    if (!redeemed) {
+        openPopUp("R_code_no");
+        return;
+    }
+    for (const auto& [goodsId, count] : rewards)
+        getReward(goodsId, count);
+    close();
+    openPopUp("R_code_yes");
+}
+
+} // namespace qor

@@ -1,0 +1,81 @@
+#include "server/DeadlineHttpServer.h"
+
+#include <arpa/inet.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace server {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// A connection's socket, whose reads all end by one moment.
+class DeadlineStream final : public httplib::Stream {
+public:
+    DeadlineStream(socket_t socket, std::chrono::milliseconds patience)
+        : connection(socket), patience(patience), readsEnd(Clock::now() + patience) {}
+
+    bool is_readable() const override { return waitFor(POLLIN, readsEnd - Clock::now()); }
+    bool is_writable() const override { return waitFor(POLLOUT, patience); }
+
+    ssize_t read(char* bytes, size_t count) override {
+        return is_readable() ? retried([&] { return recv(connection, bytes, count, 0); }) : -1;
+    }
+
+    ssize_t write(const char* bytes, size_t count) override {
+        return is_writable() ? retried([&] { return send(connection, bytes, count, MSG_NOSIGNAL); }) : -1;
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override { nameOf(getpeername, ip, port); }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { nameOf(getsockname, ip, port); }
+    socket_t socket() const override { return connection; }
+
+private:
+    bool waitFor(short event, Clock::duration left) const {
+        const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(left).count();
+        pollfd watched{.fd = connection, .events = event, .revents = 0};
+        return milliseconds > 0 && retried([&] { return poll(&watched, 1, static_cast<int>(milliseconds)); }) > 0;
+    }
+
+    template <class Call>
+    static ssize_t retried(Call call) {
+        ssize_t result = 0;
+        do
+            result = call();
+        while (result < 0 && errno == EINTR);
+        return result;
+    }
+
+    /// The stand-in listens on IPv4 alone.
+    void nameOf(int (*ask)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
+        sockaddr_in address{};
+        socklen_t size = sizeof address;
+        char text[INET_ADDRSTRLEN] = {};
+        if (ask(connection, reinterpret_cast<sockaddr*>(&address), &size) == 0 &&
+            inet_ntop(AF_INET, &address.sin_addr, text, sizeof text)) {
+            ip = text;
+            port = ntohs(address.sin_port);
+        }
+    }
+
+    const socket_t connection;
+    const std::chrono::milliseconds patience;
+    const Clock::time_point readsEnd;
+};
+
+} // namespace
+
+bool DeadlineHttpServer::process_and_close_socket(socket_t socket) {
+    DeadlineStream stream{socket, patience};
+    bool closed = false;
+    const bool answered = process_request(stream, true, closed, {});
+    ::shutdown(socket, SHUT_RDWR);
+    ::close(socket);
+    return answered;
+}
+
+} // namespace server

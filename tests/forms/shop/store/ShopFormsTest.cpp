@@ -1,0 +1,162 @@
+#include "tests/forms/shop/ShopForms.h"
+#include "data/PVEDataManager.h"
+#include "forms/common/Controls.h"
+#include "forms/common/Navigation.h"
+#include "qorCore/component/ui/UIBase.h"
+#include "tessel/base/Clock.h"
+#include "tests/drive/Screen.h"
+
+namespace {
+
+TEST_F(ShopForms, EachButtonCarriesThePriceOfWhatItBuys) {
+    const struct {
+        const char* layout;
+        const char* button;
+        const char* label;
+        int product;
+        const char* goods;
+        int amount;
+    } articles[]{
+        {"shopui1", "or39", "tb9", 27, "jewels", 200},  {"shopui1", "or40", "tb2", 8, "jewels", 200},
+        {"shopui1", "or41", "tb1", 7, "coins", 100000}, {"shopui1", "or42", "tb4", 10, "jewels", 80},
+        {"shopui1", "or43", "tb6", 12, "jewels", 20},   {"shopui1", "or44", "tb8", 14, "jewels", 10},
+        {"shopui1", "or45", "tb3", 9, "coins", 40000},  {"shopui1", "or46", "tb5", 11, "coins", 10000},
+        {"shopui1", "or47", "tb7", 13, "coins", 5000},  {"shopui2", "or87", "tb12", 6, "life", 50},
+        {"shopui2", "or88", "tb10", 4, "ship7", 5},     {"shopui2", "or89", "tb9", 3, "ship2", 1},
+        {"shopui2", "or90", "tb8", 2, "bomb", 10},      {"shopui2", "or91", "tb7", 1, "life", 5},
+    };
+    open("shop");
+    for (const auto& [layout, button, label, product, goods, amount] : articles) {
+        SCOPED_TRACE(button);
+        if (product == 6)
+            game.run("tap shop bt2\n frames 5");
+        if (product == 2)
+            game.run("drag 240 700 240 200 20\n frames 90");
+        EXPECT_TRUE(qor::Controls(drive::findShownControl(layout, button)).control(label));
+        EXPECT_EQ(game.query(std::string("text ") + layout + " " + label),
+                  ECOManager::getInstance().getPaymentPriceByIndex(product));
+        EXPECT_EQ(gainsOfTap(layout, button)[goods], amount);
+        game.run("wait buyR\n tap buyR bt1\n wait shop");
+    }
+}
+
+TEST_F(ShopForms, PropShopSellsForExactlyItsPrice) {
+    const struct {
+        int index;
+        int coins;
+        const char* price;
+        Holdings gains;
+        const char* formAfter;
+    } sales[]{
+        {0, 1000, "1000", {{"fire", 1}, {"coins", -1000}}, "cover"},
+        {4, 2500, "2000", {{"shield", 1}, {"coins", -2000}}, "cover"},
+        {7, 2000, "2000", {{"ship3", 1}, {"coins", -2000}}, "cover"},
+        {16, 10000, "10000", {{"ship12", 1}, {"coins", -10000}}, "cover"},
+        {17, 50000, "", {}, "cover"},
+        {-1, 50000, "", {}, "cover"},
+        {0, 999, "1000", {}, "morestar"},
+    };
+    auto& economy = ECOManager::getInstance();
+    for (const auto& sale : sales) {
+        SCOPED_TRACE(sale.index);
+        economy.plusCoin(sale.coins - economy.coins);
+        data().buyItemIndex = sale.index;
+        const tessel::Ref<tessel::Node> icon = tessel::Node::create();
+        data().buyItemIcon = icon;
+        open("buyitem");
+        EXPECT_TRUE(icon->getParent());
+        EXPECT_FALSE(data().buyItemIcon);
+        EXPECT_EQ(game.query("text buyitem tb4"), sale.price);
+        EXPECT_EQ(gainsOfTap("buyitem", "bt1"), sale.gains);
+        EXPECT_EQ(game.query("form"), sale.formAfter);
+    }
+}
+
+TEST_F(ShopForms, PropShopNeedsNoPictureAndSellsOnceForADoubleTap) {
+    ECOManager::getInstance().plusCoin(5000);
+    data().buyItemIndex = PropKind::FIRE;
+    open("buyitem");
+    EXPECT_EQ(gainsOfDoubleTap("buyitem", "bt1"), (Holdings{{"fire", 1}, {"coins", -1000}}));
+}
+
+TEST_F(ShopForms, TrialOfferSellsOnlyPlanesThatHaveAProduct) {
+    data().tryPlaneId = 5;
+    open("dazhe399");
+    game.run("expect text dazhe399 tb1 12元\n expect text dazhe399 tb6 Thunderbolt\n expect text dazhe399 or9 (shown)");
+    EXPECT_EQ(gainsOfTap("dazhe399", "or4"), (Holdings{{"plane5", 1}}));
+    game.run("expect form cover");
+
+    data().tryPlaneId = 8;
+    open("dazhe399");
+    game.run("expect text dazhe399 tb1 25元\n expect text dazhe399 or9 (hidden)");
+    EXPECT_EQ(gainsOfTap("dazhe399", "or4"), (Holdings{{"plane8", 1}}));
+
+    for (const int plane : {11, 13}) {
+        data().tryPlaneId = plane;
+        open("dazhe399");
+        EXPECT_EQ(game.query("text dazhe399 tb1"), "");
+        EXPECT_EQ(gainsOfTap("dazhe399", "or4"), Holdings{});
+        game.run("back\n wait cover");
+    }
+}
+
+TEST_F(ShopForms, AClosingFormLeavesALaterFormsPurchaseSlotAlone) {
+    open("999bao");
+    open("shop");
+    qor::closePopUp("999bao");
+    game.run("frames 3\n tap shopui1 or47\n wait buyR\n tap buyR bt1\n wait shop\n back\n wait cover\n frames 2");
+    EXPECT_FALSE(data().payGemCallBack);
+}
+
+TEST_F(ShopForms, OffersThatTheMenusAlreadyShowKeepTheirWindowAndLeadNowhere) {
+    data().legendTimeRun = PVEDataManager::getInstance().supplyTimeRun = data().valuePackFromMenu = true;
+    for (const auto& [form, close] : {std::pair{"2999bao", "or3"}, {"supplypack", "or3"}, {"valuepack", "or8"}}) {
+        open(form);
+        game.tap(form, close);
+        game.wait("cover");
+    }
+    EXPECT_EQ(data().legendPackTime, 0);
+    EXPECT_EQ(PVEDataManager::getInstance().supplyPackTime, 0);
+    EXPECT_FALSE(data().valuePackFromMenu);
+}
+
+TEST_F(ShopForms, TimedOffersCountDownTheirOwnWindows) {
+    const long hourAgo = tessel::Clock::seconds() - 3600;
+    data().setLegendPTime(hourAgo);
+    PVEDataManager::getInstance().setSpupplyPTime(hourAgo);
+    data().openAthenaTime();
+    data().setAthenaTime(hourAgo);
+    for (const char* form : {"2999bao", "supplypack", "yadianna"})
+        qor::openPopUp(form);
+    game.run(
+        "expect text 2999bao tb3 03:00:00\n expect text supplypack tb2 07:00:00\n expect text yadianna tb5 47:00:00");
+
+    game.run("clock +25000\n frames 70\n expect text 2999bao tb3 03:00:00");
+    EXPECT_EQ(game.query("text supplypack tb2").substr(0, 5), "00:03");
+    EXPECT_EQ(game.query("text yadianna tb5").substr(0, 5), "40:03");
+}
+
+TEST_F(ShopForms, TheBackKeyClosesMostOffersAtTheNextRefresh) {
+    open("2999bao");
+    game.run("back\n frames 30\n expect form 2999bao");
+    qor::fireRefresh();
+    game.wait("cover");
+    EXPECT_NEAR(data().legendPackTime, tessel::Clock::seconds(), 1);
+}
+
+TEST_F(ShopForms, RewardPopUpsShowTheirItemAndOnlyTheCoinRewardPays) {
+    qor::showBoughtItem(CANBUY_LIFE, 2);
+    game.run("wait getitem\n expect text getitem tb2 2");
+    EXPECT_EQ(gainsOfTap("getitem", "bt1"), Holdings{});
+
+    qor::showGrantedItem(CANBUY_JEWEL, 4);
+    game.run("wait getrichang\n expect text getrichang tb2 4");
+    EXPECT_EQ(gainsOfTap("getrichang", "bt1"), Holdings{});
+
+    ECOManager::getInstance().pendingCoin = 730;
+    open("money2");
+    EXPECT_EQ(gainsOfTap("money2", "bt1"), (Holdings{{"coins", 730}}));
+    game.run("expect form cover");
+}
+
+} // namespace

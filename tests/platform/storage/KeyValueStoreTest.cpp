@@ -1,0 +1,155 @@
+#include "tessel/storage/KeyValueStore.h"
+
+#include "tests/support/LogLines.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <csignal>
+#include <random>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+
+namespace {
+
+using namespace std::string_literals;
+
+class KeyValueStore : public testing::Test {
+protected:
+    support::TempFolder folder;
+    std::string file = folder.path() / "save.db";
+    tessel::KeyValueStore store;
+    support::LogLines log;
+};
+
+TEST_F(KeyValueStore, KeepsEveryKindOfValueAcrossARestart) {
+    ASSERT_TRUE(store.open(file));
+    store.setBool("flag", true);
+    store.setInt("1draw", -7);
+    store.setInt("01", 1);
+    store.setInt("1", 2);
+    store.setFloat("Share", 0.1f);
+    store.setString("share", "a\0'b"s);
+    store.setString("empty", "");
+    store.setInt("gone", 1);
+    store.commit();
+    store.erase("gone");
+
+    ASSERT_TRUE(store.open(file));
+    EXPECT_TRUE(store.getBool("flag"));
+    EXPECT_EQ(store.getInt("1draw"), -7);
+    EXPECT_EQ(store.getInt("01"), 1);
+    EXPECT_EQ(store.getFloat("Share"), 0.1f);
+    EXPECT_EQ(store.getString("share"), "a\0'b"s);
+    EXPECT_EQ(store.getString("empty", "x"), "");
+    EXPECT_EQ(store.getInt("gone", 9), 9);
+}
+
+TEST_F(KeyValueStore, JunkReadsAsTheFallback) {
+    for (const char* junk : {"", "12x", "nan", "1e999", "yes"}) {
+        store.setString("key", junk);
+        EXPECT_EQ(store.getInt("key", 5), 5) << junk;
+        EXPECT_EQ(store.getFloat("key", 5), 5) << junk;
+        EXPECT_TRUE(store.getBool("key", true) && !store.getBool("key", false)) << junk;
+    }
+}
+
+TEST_F(KeyValueStore, ADamagedFileIsMovedAsideAndNeverOverwritten) {
+    for (const char* suffix : {".damaged", ".damaged2"}) {
+        const std::string junk = std::string(2000, 'x') + suffix;
+        support::writeFile(file, junk);
+        EXPECT_TRUE(store.open(file));
+        EXPECT_EQ(support::readFile(file + suffix), junk);
+        store.close();
+    }
+    EXPECT_EQ(log.take().size(), 2u);
+    EXPECT_FALSE(store.open(file + "/in/a/file"));
+}
+
+TEST_F(KeyValueStore, AStoreThatIsNotTheGamesTableIsMovedAsideAndTheGameSavesAfresh) {
+    for (const char* made : {
+             "CREATE TABLE kept (key, value); CREATE VIEW store AS SELECT * FROM kept",
+             "CREATE VIEW store AS SELECT 'coins' AS key, '9' AS value",
+             "CREATE TABLE store (key, value)",
+             "CREATE TABLE store (key BLOB PRIMARY KEY, value BLOB NOT NULL) WITHOUT ROWID",
+             "CREATE TABLE store (key BLOB PRIMARY KEY, value BLOB NOT NULL);"
+             "CREATE TRIGGER lost BEFORE INSERT ON store BEGIN SELECT RAISE(IGNORE); END",
+         }) {
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directories(folder.path());
+        sqlite3* database = nullptr;
+        sqlite3_open(file.c_str(), &database);
+        ASSERT_EQ(sqlite3_exec(database, made, nullptr, nullptr, nullptr), SQLITE_OK) << made;
+        sqlite3_close(database);
+        const std::string bytes = support::readFile(file);
+
+        ASSERT_TRUE(store.open(file)) << made;
+        EXPECT_FALSE(store.contains("coins")) << made;
+        store.setInt("coins", 1);
+        EXPECT_TRUE(store.commit()) << made;
+        ASSERT_TRUE(store.open(file));
+        EXPECT_EQ(store.getInt("coins"), 1) << made;
+        EXPECT_EQ(support::readFile(file + ".damaged"), bytes) << made;
+        EXPECT_EQ(log.take().size(), 1u) << made;
+        store.close();
+    }
+}
+
+TEST_F(KeyValueStore, AFullDiskIsLoggedOnceAndTheChangesAreWrittenLater) {
+    ASSERT_TRUE(store.open(file));
+    store.setInt("coins", 1);
+    store.commit();
+
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full{0, limit.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    store.setInt("coins", 2);
+    bool written = false;
+    for (int frame = 0; frame < 200; ++frame)
+        written |= store.commit();
+    setrlimit(RLIMIT_FSIZE, &limit);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(log.take().size(), 1u);
+
+    tessel::KeyValueStore reader;
+    reader.open(file);
+    EXPECT_EQ(reader.getInt("coins"), 1);
+    for (int frame = 0; frame < 100; ++frame)
+        store.commit();
+    reader.open(file);
+    EXPECT_EQ(reader.getInt("coins"), 2);
+}
+
+TEST_F(KeyValueStore, AKillAtAnyMomentLeavesAWholeFrame) {
+    constexpr int KEYS = 40;
+    const auto valueOf = [](int frame) { return std::to_string(frame) + std::string(300, '.'); };
+    std::mt19937 chance{1};
+    int frame = 0;
+    for (int kills = 0; kills < 40 || frame == 0; ++kills) {
+        const pid_t child = fork();
+        if (child == 0) {
+            for (store.open(file);; store.commit()) {
+                store.setInt("frame", ++frame);
+                for (int key = 0; key < KEYS; ++key)
+                    store.setString(std::to_string(key), valueOf(frame));
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds{chance() % 20'000});
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        ASSERT_TRUE(store.open(file));
+        ASSERT_GE(store.getInt("frame"), frame);
+        frame = store.getInt("frame");
+        for (int key = 0; key < KEYS; ++key)
+            ASSERT_EQ(store.getString(std::to_string(key), valueOf(0)), valueOf(frame));
+        store.close();
+    }
+    EXPECT_TRUE(log.take().empty());
+}
+
+} // namespace
