@@ -16,7 +16,7 @@ cmake --build "$build" --target freshjet freshjet-drive window-probe pack-data >
 export XDG_DATA_HOME=$folder/home XDG_RUNTIME_DIR=$folder
 saves=$folder/save
 
-# Seconds: the game paces frames to 60 a second, so these are also frame counts over 60.
+# Seconds of real time. The driver's walk flies as long, in frames at 60 a second.
 BOOT=8 SCENE=4 POPUP=2 FLIGHT=20 BOSS_FLIGHT=12 SHORT_FLIGHT=5
 
 # The player: past level 12 with a strong plane, the hangar and the props already shown, today's sign-in done.
@@ -165,5 +165,6 @@ for ((battle = 1; battle <= battles; ++battle)); do
     short_level
     ((battle == 5 || battle == battles)) && note "battles $battle"
 done
+echo "whole session $(($(kilobytes "$game" VmHWM) / 1024)) MB at most, at $size"
 kill "$game"
 wait "$game" 2>/dev/null || true
