@@ -6,6 +6,7 @@
 #include "qorCore/component/ui/UIManager.h"
 #include "tessel/base/Log.h"
 #include "tessel/base/Random.h"
+#include "tessel/events/EventDispatcher.h"
 #include "tessel/loop/Director.h"
 #include "tessel/loop/Scheduler.h"
 #include "tessel/net/UrlOpener.h"
@@ -23,6 +24,8 @@ constexpr const char* EXIT_QUESTION = "quit";
 constexpr int INTERSTITIAL = 1;
 constexpr int LOGIN_REQUEST = 1;
 constexpr int NOT_PAID = 1;
+/// Before every listener of the game.
+constexpr int STORE_SHEET_PRIORITY = -1000;
 /// Only these are reported again; any other product would be granted anew at every start.
 constexpr std::array LASTING_GOODS{15, 16, 17, 18, 19, 20, 23, 24, 26, 28, 32, 34};
 
@@ -83,11 +86,33 @@ void DesktopHost::showFullAd(const std::string& tag) {
 }
 
 void DesktopHost::pay(int product) {
-    answerLater("pay", [product](bool paid) {
+    if (!answers.isSilent("pay"))
+        coverWhilePaying(true);
+    answerLater("pay", [this, product](bool paid) {
+        coverWhilePaying(false);
         if (paid && std::count(LASTING_GOODS.begin(), LASTING_GOODS.end(), product) > 0)
             store().setBool(ownershipKey(product), true);
         HostCallbacks::pr(product, paid ? HostCallbacks::PAID : NOT_PAID);
     });
+}
+
+void DesktopHost::coverWhilePaying(bool covered) {
+    paymentsOpen += covered ? 1 : -1;
+    tessel::EventDispatcher& events = *tessel::Director::instance().getEventDispatcher();
+    if (covered && paymentsOpen == 1) {
+        storeSheetTouches = tessel::TouchListener::create();
+        storeSheetTouches->setSwallowTouches(true);
+        storeSheetTouches->onTouchBegan = [](tessel::Touch*, tessel::Event*) { return true; };
+        storeSheetKeys = tessel::KeyListener::create();
+        const auto stop = [](tessel::KeyCode, tessel::Event* event) { event->stopPropagation(); };
+        storeSheetKeys->onKeyPressed = stop;
+        storeSheetKeys->onKeyReleased = stop;
+        events.addEventListenerWithFixedPriority(storeSheetTouches.get(), STORE_SHEET_PRIORITY);
+        events.addEventListenerWithFixedPriority(storeSheetKeys.get(), STORE_SHEET_PRIORITY);
+    } else if (!covered && paymentsOpen == 0) {
+        events.removeEventListener(storeSheetTouches.get());
+        events.removeEventListener(storeSheetKeys.get());
+    }
 }
 
 void DesktopHost::query(int product) {

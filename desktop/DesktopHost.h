@@ -2,6 +2,8 @@
 
 #include "app/host/Host.h"
 #include "desktop/HostAnswers.h"
+#include "tessel/base/Ref.h"
+#include "tessel/events/EventListener.h"
 
 #include <functional>
 
@@ -42,8 +44,14 @@ private:
     /// Calls `answer` after the delay, with whether the request of that name is to succeed.
     void answerLater(const std::string& request, std::function<void(bool success)> answer);
     std::string userId() const;
+    /// A phone's store covers the game while it takes a payment: until the store answers, no touch or key reaches the
+    /// game, so the offer that asked is still open to hear the answer.
+    void coverWhilePaying(bool covered);
 
     int requestCount = 0;
+    int paymentsOpen = 0;
+    tessel::Ref<tessel::TouchListener> storeSheetTouches;
+    tessel::Ref<tessel::KeyListener> storeSheetKeys;
 };
 
 } // namespace desktop

@@ -41,7 +41,6 @@ void PackOffer::closeWithNewPlanes() {
     close();
     fireRefresh();
     fireRefresh("upgradeADD");
-    openPopUp("buyR");
 }
 
 } // namespace qor
