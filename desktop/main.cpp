@@ -5,6 +5,7 @@
 #include "tessel/window/Window.h"
 
 #include <CLI/CLI.hpp>
+#include <malloc.h>
 
 #include <cstdlib>
 #include <optional>
@@ -34,9 +35,18 @@ void checkDisplay() {
         throw desktop::StartError{tessel::Window::NO_DISPLAY};
 }
 
+/// Pictures and sounds are decoded into large blocks that live for a moment. The C library would learn from the first
+/// ones freed to keep such blocks in its heap, where they stay resident long after; a fixed threshold gives each back
+/// to the system as it is freed, as a phone's allocator does.
+void returnLargeBlocksAtOnce() {
+    constexpr int LARGE_BLOCK_BYTES = 256 << 10;
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+}
+
 } // namespace
 
 int main(int argc, char** argv) try {
+    returnLargeBlocksAtOnce();
     CLI::App program{"FreshJet, a portrait shoot-'em-up. The mouse is the finger, and Esc is the back key.",
                      "freshjet"};
     desktop::Options options;
