@@ -150,7 +150,7 @@ void GameLayer::startMode() {
         showEndlessLifeRemian();
         SoundManager::playMusic(Music::Endless);
         break;
-    case BattleMode::Pvp: startRace(); break;
+    case BattleMode::Pvp: race.start(); break;
     case BattleMode::Activity: break;
     }
 }
@@ -239,7 +239,7 @@ void GameLayer::update(float) {
     clearScreenOnRequest();
     fadePropButtons();
     if (GameData::getInstance().gameMode == BattleMode::Pvp)
-        sampleRace();
+        race.sample();
 }
 
 void GameLayer::clearScreenOnRequest() {
@@ -273,8 +273,10 @@ void GameLayer::gameEnd(bool win) {
     ScriptRunner::getInstance().pauseLoop();
     if (hero)
         hero->showEdEffect();
-    if (GameData::getInstance().gameMode == BattleMode::Pvp)
-        stopRace();
+    if (GameData::getInstance().gameMode == BattleMode::Pvp) {
+        race.stop();
+        unscheduleUpdate();
+    }
 }
 
 void GameLayer::offerRevive() {

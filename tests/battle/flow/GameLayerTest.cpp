@@ -213,9 +213,10 @@ TEST_F(Race, EveryThreeSecondsTheRacersAreRankedAtThatSample) {
     hero().pickJewel(1);
     EXPECT_EQ(text("tb23"), "1100");
     runFrames(3 * 180);
-    EXPECT_EQ(layer().getRaceSample(), 3);
+    EXPECT_EQ(layer().getRace().getSample(), 3);
     EXPECT_EQ(board(), "1100* 500! 300 40 7! 0! ");
-    EXPECT_EQ(layer().getAttackableRaceRows(), (std::vector<tessel::Node*>{qor::hud::box(47), qor::hud::box(48)}));
+    EXPECT_EQ(layer().getRace().getAttackableRows(),
+              (std::vector<tessel::Node*>{qor::hud::box(47), qor::hud::box(48)}));
 
     pvp.racers = {pvp.ownRecord};
     const size_t children = layer().getChildrenCount();
