@@ -1,5 +1,6 @@
 // Each reader of the data pack, given bytes in place of its file. The first byte chooses the reader, and the rest is
-// the file; the seeds are the sample pack's own files.
+// the file, which is put back after each input. The seeds are the sample pack's own files, with images, sounds and
+// layouts that are crafted, cut in half or junk.
 
 #include "battle/bullets/BulletManager.h"
 #include "battle/collision/ShapeManager.h"
@@ -24,17 +25,25 @@
 #include "qorCore/component/particles/ParticleDataManager.h"
 #include "qorCore/component/sound/SoundManager.h"
 #include "qorCore/component/tutorial/TeachDataManager.h"
+#include "qorCore/component/ui/UIControlTypes.h"
 #include "qorCore/component/ui/UIManager.h"
 #include "skeleton/Atlas.h"
 #include "skeleton/SkeletonData.h"
+#include "tessel/audio/Audio.h"
 #include "tessel/files/FileSystem.h"
 #include "tessel/files/PropertyList.h"
+#include "tessel/render/Image.h"
 #include "tessel/render/SpriteFrameCache.h"
 #include "tessel/tilemap/TileMap.h"
 #include "tests/fuzz/Fuzzing.h"
+#include "tests/support/CraftedFiles.h"
 #include "tests/support/TempFolder.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 namespace {
 
@@ -79,6 +88,29 @@ void readSkeleton(const std::string& path) {
     skeleton::SkeletonData::load(path, "EFFECT/baozha.atlas");
 }
 
+/// Both layout files, then the form that the game shows first.
+void readLayouts(const std::string&) {
+    cc::UIManager& layouts = cc::UIManager::getInstance();
+    layouts.initUIDataWithFile("UI/uiform.bin");
+    layouts.initUIControlDataWithFile("UI/uicontrol.bin");
+    if (cc::UIBase* form = layouts.createFormByName("48zi", false))
+        fuzzing::show(form);
+}
+
+void playEffect(const std::string& path) {
+    tessel::Audio::instance().play(path);
+    tessel::Audio::instance().uncache(path);
+}
+
+/// Long enough for the device to ask the stream for samples twice.
+constexpr std::chrono::milliseconds MUSIC_TIME{50};
+
+void playMusic(const std::string& path) {
+    tessel::Audio::instance().playMusic(path);
+    std::this_thread::sleep_for(MUSIC_TIME);
+    tessel::Audio::instance().uncache(path);
+}
+
 const Reader READERS[]{
     {"gamedata.bin", readTables},
     {"AIData.bin", [](const std::string& path) { cc::AIDataManager::getInstance().initWithFile(path); }},
@@ -97,8 +129,8 @@ const Reader READERS[]{
      [](const std::string& path) { cc::ExtendParticleDataManager::getInstance().initWithFile(path); }},
     {"i18n/i18n.bin", readLanguage},
     {"i18n/cn/data.bin", readLanguage},
-    {"UI/uiform.bin", [](const std::string& path) { cc::UIManager::getInstance().initUIDataWithFile(path); }},
-    {"UI/uicontrol.bin", [](const std::string& path) { cc::UIManager::getInstance().initUIControlDataWithFile(path); }},
+    {"UI/uiform.bin", readLayouts},
+    {"UI/uicontrol.bin", readLayouts},
     {"teachData.bin", [](const std::string& path) { cc::TeachDataManager::getInstance().initWithFile(path); }},
     {"gameaction.bin", readActions},
     {"ANIMATION/blast.actor", [](const std::string& path) { cc::AnimationData::createWithFileName(path); }},
@@ -131,13 +163,62 @@ const Reader READERS[]{
              qor::Script{}.load(path, part);
      }},
     {"flag.plist", [](const std::string& path) { tessel::SpriteFrameCache::instance().addSpriteFramesWithFile(path); }},
+    {"CodeUse/dissolve.png", [](const std::string& path) { tessel::Image::load(path); }},
+    {"sounds/click.wav", playEffect},
+    {"sounds/defeat.wav", playMusic},
 };
+
+const Reader& readerOf(const std::string& path) {
+    return *std::ranges::find(READERS, std::string_view{path}, &Reader::path);
+}
+
+std::string seed(const Reader& reader, const std::string& file) {
+    return static_cast<char>(&reader - READERS) + file;
+}
+
+std::string packFile(const std::string& path) {
+    return support::readFile(std::filesystem::path{FRESHJET_PACK_DIR} / path);
+}
+
+/// The files as the sample pack has them, to put back.
+std::vector<std::string> originals;
+
+/// Images and sounds that ask for more than they hold, and layouts cut in half or junk.
+void addCraftedSeeds(std::vector<std::string>& seeds) {
+    using namespace support::crafted;
+    const Reader& image = readerOf("CodeUse/dissolve.png");
+    const std::string png = packFile(image.path);
+    const std::string jpeg = jpegOf(png);
+    for (const std::string& file :
+         {jpeg, jpegBehindAFillByte(jpeg, 20'000), resizedJpeg(jpeg, 4097, 4097), resizedPng(png, 4097, 4097)})
+        seeds.push_back(seed(image, file));
+    // At 100 Hz each byte takes 1764 in the device's format: this one over 256 MiB. The silence takes 34 MiB.
+    const std::filesystem::path others = std::filesystem::path{FRESHJET_SOURCE_DIR} / "tests/support/sounds";
+    for (const char* sound : {"sounds/click.wav", "sounds/defeat.wav"}) {
+        seeds.push_back(seed(readerOf(sound), wave(100, 200'000)));
+        for (const char* other : {"tone.ogg", "tone.mp3", "silence.ogg", "short.mp3"})
+            seeds.push_back(seed(readerOf(sound), support::readFile(others / other)));
+        seeds.push_back(
+            seed(readerOf(sound), support::readFile(others / "short.mp3") + support::readFile(others / "quiet.mp3")));
+    }
+    const std::string junk(4096, '\x9c');
+    for (const char* layout : {"UI/uiform.bin", "UI/uicontrol.bin"}) {
+        const std::string file = packFile(layout);
+        for (const std::string& damaged : {file.substr(0, file.size() / 2), junk})
+            seeds.push_back(seed(readerOf(layout), damaged));
+    }
+}
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzzing::startEngineOnACopyOfThePack();
     cc::TesselActionCreater::getInstance().init();
+    cc::registerUIControlTypes();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    tessel::Audio::instance().openDevice();
+    for (const Reader& reader : READERS)
+        originals.push_back(packFile(reader.path));
     return 0;
 }
 
@@ -148,14 +229,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzing::writeDataFile(reader.path, {reinterpret_cast<const char*>(data) + 1, size - 1});
     reader.read(reader.path);
     fuzzing::endFrame();
+    fuzzing::writeDataFile(reader.path, originals[data[0]]);
     return 0;
 }
 
 std::vector<std::string> fuzzing::seeds() {
     std::vector<std::string> seeds;
-    for (const Reader& reader : READERS) {
-        const std::string file = support::readFile(std::filesystem::path{FRESHJET_PACK_DIR} / reader.path);
-        seeds.push_back(static_cast<char>(&reader - READERS) + file);
-    }
+    for (const Reader& reader : READERS)
+        seeds.push_back(seed(reader, packFile(reader.path)));
+    addCraftedSeeds(seeds);
     return seeds;
 }

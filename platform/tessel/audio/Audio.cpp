@@ -1,5 +1,7 @@
 #include "tessel/audio/Audio.h"
 
+#include "tessel/audio/SoundFile.h"
+
 #include "tessel/base/Log.h"
 #include "tessel/files/FileSystem.h"
 
@@ -8,15 +10,26 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
+#include <utility>
 
 namespace tessel {
 
 namespace {
 
 constexpr int CHANNEL_COUNT = 32;
+/// The place of the music among the channels, after those of the effects.
+constexpr int MUSIC = CHANNEL_COUNT;
 constexpr int SAMPLE_RATE = 44100;
 constexpr int SAMPLES_PER_BUFFER = 1024;
+constexpr int DEVICE_CHANNELS = 2;
+/// What the device is asked for, by which sounds are checked in silence too.
+constexpr SoundFile::Format DEVICE_FORMAT{SAMPLE_RATE, MIX_DEFAULT_FORMAT, DEVICE_CHANNELS};
+
+std::string_view textOf(const Bytes& bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
 
 } // namespace
 
@@ -30,17 +43,25 @@ struct Audio::Mixer {
         bool playable = false;
         Mix_Chunk* samples = nullptr;
     };
+    /// The music that plays, and the file that it streams from.
+    struct Stream {
+        Bytes file;
+        Mix_Music* music = nullptr;
+    };
 
     bool open = false;
     int lastId = 0;
-    std::array<Channel, CHANNEL_COUNT> channels;
+    std::array<Channel, CHANNEL_COUNT + 1> channels;
     std::map<std::string, Clip> clips;
+    Stream stream;
 
-    bool isBusy(int index) const { return channels[index].id != 0 && (!open || Mix_Playing(index)); }
+    bool isBusy(int index) const {
+        return channels[index].id != 0 && (!open || (index == MUSIC ? Mix_PlayingMusic() : Mix_Playing(index)));
+    }
 
     /// -1 when the id is not playing.
     int channelOf(int id) const {
-        for (int index = 0; index < CHANNEL_COUNT; ++index)
+        for (int index = 0; index < static_cast<int>(channels.size()); ++index)
             if (channels[index].id == id && isBusy(index))
                 return index;
         return -1;
@@ -64,18 +85,41 @@ struct Audio::Mixer {
         if (!isNew)
             return clip;
         const Bytes bytes = FileSystem::instance().getDataFromFile(path);
-        if (open && !bytes.empty())
-            clip.samples = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-        clip.playable = open ? clip.samples != nullptr : !bytes.empty();
-        if (!clip.playable)
-            log("Cannot play the sound %s", path.c_str());
+        if (bytes.empty()) {
+            log("The sound %s is missing or empty", path.c_str());
+        } else if (open) {
+            clip.samples = SoundFile::decode(textOf(bytes), path, SoundFile::Format::ofDevice());
+            clip.playable = clip.samples != nullptr;
+        } else {
+            clip.playable = SoundFile::check(textOf(bytes), path, DEVICE_FORMAT);
+        }
         return clip;
+    }
+
+    /// Replaces the music's stream, which keeps its file; false when it can't be played. Silence keeps nothing.
+    bool openStream(const std::string& path) {
+        halt(MUSIC);
+        stream.file = FileSystem::instance().getDataFromFile(path);
+        if (stream.file.empty())
+            log("The music %s is missing or empty", path.c_str());
+        else if (open)
+            stream.music = SoundFile::stream(textOf(stream.file), path);
+        const bool playable = !stream.file.empty() && (!open || stream.music);
+        if (!stream.music)
+            stream.file = {};
+        return playable;
     }
 
     void halt(int index) {
         channels[index] = {};
-        if (open)
-            Mix_HaltChannel(index);
+        if (index != MUSIC) {
+            if (open)
+                Mix_HaltChannel(index);
+            return;
+        }
+        if (stream.music)
+            Mix_FreeMusic(std::exchange(stream.music, nullptr));
+        stream.file = {};
     }
 
     /// Brings the device in line with a channel's volume and pause state.
@@ -83,11 +127,25 @@ struct Audio::Mixer {
         if (!open)
             return;
         const Playing& sound = channels[index].sound;
-        Mix_Volume(index, sound.volume > 0 ? static_cast<int>(std::min(sound.volume, 1.0f) * MIX_MAX_VOLUME) : 0);
-        if (sound.paused)
-            Mix_Pause(index);
-        else
-            Mix_Resume(index);
+        const int volume = sound.volume > 0 ? static_cast<int>(std::min(sound.volume, 1.0f) * MIX_MAX_VOLUME) : 0;
+        if (index == MUSIC) {
+            Mix_VolumeMusic(volume);
+            sound.paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+            return;
+        }
+        Mix_Volume(index, volume);
+        sound.paused ? Mix_Pause(index) : Mix_Resume(index);
+    }
+
+    /// Gives the channel its sound, and starts it on the device; the id, or `NO_SOUND` when the device refuses it.
+    int start(int index, const Playing& sound, const std::function<int()>& play) {
+        channels[index] = {.id = ++lastId, .sound = sound};
+        apply(index);
+        if (open && play() < 0) {
+            halt(index);
+            return NO_SOUND;
+        }
+        return lastId;
     }
 
     template <class Change>
@@ -110,7 +168,7 @@ bool Audio::openDevice() {
     closeDevice();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
-    mixer->open = Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, 2, SAMPLES_PER_BUFFER) == 0;
+    mixer->open = Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, DEVICE_CHANNELS, SAMPLES_PER_BUFFER) == 0;
     if (mixer->open)
         Mix_AllocateChannels(CHANNEL_COUNT);
     else
@@ -119,6 +177,7 @@ bool Audio::openDevice() {
 }
 
 void Audio::closeDevice() {
+    mixer->halt(MUSIC);
     while (!mixer->clips.empty())
         uncache(std::string{mixer->clips.begin()->first});
     if (mixer->open) {
@@ -134,13 +193,15 @@ int Audio::play(const std::string& path, bool loop, float volume) {
     const int index = mixer->channelToUse();
     if (!clip.playable || index < 0)
         return NO_SOUND;
-    mixer->channels[index] = {.id = ++mixer->lastId, .sound = {.path = path, .loop = loop, .volume = volume}};
-    mixer->apply(index);
-    if (mixer->open && Mix_PlayChannel(index, clip.samples, loop ? -1 : 0) < 0) {
-        mixer->halt(index);
+    return mixer->start(index, {.path = path, .loop = loop, .volume = volume},
+                        [&] { return Mix_PlayChannel(index, clip.samples, loop ? -1 : 0); });
+}
+
+int Audio::playMusic(const std::string& path, bool loop, float volume) {
+    if (!mixer->openStream(path))
         return NO_SOUND;
-    }
-    return mixer->lastId;
+    return mixer->start(MUSIC, {.path = path, .loop = loop, .volume = volume},
+                        [this, loop] { return Mix_PlayMusic(mixer->stream.music, loop ? -1 : 1); });
 }
 
 void Audio::stop(int id) {
@@ -180,6 +241,8 @@ void Audio::preload(const std::string& path) {
 }
 
 void Audio::uncache(const std::string& path) {
+    if (mixer->channels[MUSIC].sound.path == path)
+        mixer->halt(MUSIC);
     const auto found = mixer->clips.find(path);
     if (found == mixer->clips.end())
         return;

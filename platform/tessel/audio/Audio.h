@@ -1,14 +1,22 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace tessel {
 
 /// Plays sound effects and music from the data pack. Each play gets an id that starts at 1 and is never used again;
-/// a call with an id that is not playing does nothing. Without a device it stays silent, and is otherwise the same.
+/// a call with an id that is not playing does nothing. Without a device it stays silent, and is otherwise the same but
+/// for the checks that need the decoders: there only a WAV file's header is checked.
+///
+/// An effect is decoded whole into the device's format, and kept until it is uncached; music streams from its file,
+/// which is all that is kept of it, and one track plays at a time.
 class Audio {
 public:
     static constexpr int NO_SOUND = -1;
+    /// An effect may take no more decoded: 95 s in the device's format (44.1 kHz, 16-bit stereo). A longer one is
+    /// refused with one log line, from its header, before it is decoded.
+    static constexpr std::size_t MAX_DECODED_BYTES = 16 << 20;
 
     static Audio& instance();
 
@@ -18,6 +26,8 @@ public:
 
     /// The id of the new sound, or `NO_SOUND` when the file cannot be played. The volume runs from 0 to 1.
     int play(const std::string& path, bool loop = false, float volume = 1);
+    /// The same for music, which ends the music before; effects never take its place.
+    int playMusic(const std::string& path, bool loop = true, float volume = 1);
     void stop(int id);
     void pause(int id);
     void resume(int id);

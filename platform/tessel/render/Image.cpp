@@ -4,9 +4,11 @@
 #include "tessel/files/FileSystem.h"
 
 #include <SDL_image.h>
+#include <jpeglib.h>
 
 #include <algorithm>
 #include <climits>
+#include <csetjmp>
 #include <memory>
 #include <string_view>
 
@@ -16,6 +18,17 @@ namespace {
 using namespace std::string_view_literals;
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
+/// The sides that the decoder will read from a file's header.
+struct Sides {
+    std::size_t width = 0;
+    std::size_t height = 0;
+
+    bool fit() const {
+        const std::size_t side = Image::MAX_SIDE;
+        return width <= side && height <= side && width * height <= Image::MAX_PIXELS;
+    }
+};
+
 std::size_t bigEndian(std::string_view file, std::size_t offset, std::size_t length) {
     std::size_t number = 0;
     for (const char byte : file.substr(std::min(offset, file.size()), length))
@@ -23,35 +36,72 @@ std::size_t bigEndian(std::string_view file, std::size_t offset, std::size_t len
     return number;
 }
 
-bool sidesFit(std::string_view file, std::size_t offset, std::size_t length) {
-    return std::max(bigEndian(file, offset, length), bigEndian(file, offset + length, length)) <= Image::MAX_SIDE;
+/// The header chunk comes first, as the decoder insists.
+std::optional<Sides> pngSides(std::string_view file) {
+    constexpr std::size_t HEADER_KIND_OFFSET = 12, SIDES_OFFSET = 16, SIDE_SIZE = 4;
+    if (!file.starts_with("\x89PNG\r\n\x1a\n"sv) || file.substr(HEADER_KIND_OFFSET, 4) != "IHDR"sv)
+        return std::nullopt;
+    return Sides{bigEndian(file, SIDES_OFFSET, SIDE_SIZE), bigEndian(file, SIDES_OFFSET + SIDE_SIZE, SIDE_SIZE)};
 }
 
-bool isUsablePng(std::string_view file) {
-    constexpr std::size_t SIDES_OFFSET = 16;
-    return file.starts_with("\x89PNG\r\n\x1a\n"sv) && sidesFit(file, SIDES_OFFSET, 4);
+/// libjpeg reports errors through a function that must not return.
+struct JpegErrors {
+    jpeg_error_mgr manager;
+    std::jmp_buf escape;
+};
+
+[[noreturn]] void escapeFromJpeg(j_common_ptr decoder) {
+    std::longjmp(reinterpret_cast<JpegErrors*>(decoder->err)->escape, 1);
 }
 
-/// Walks the segments up to the scan. The decoder would fill in a cut file with grey, so the end marker must be there.
-bool isUsableJpeg(std::string_view file) {
-    constexpr std::size_t FIRST_FRAME_KIND = 0xFFC0, LAST_FRAME_KIND = 0xFFC2, START_OF_SCAN = 0xFFDA, SIDES_OFFSET = 5;
+/// Asks the decoder itself for the frame's sides, which it finds however the markers are padded. The decoder would
+/// fill in a cut file with grey, so the end marker must follow the header.
+std::optional<Sides> jpegSides(std::string_view file) {
     if (!file.starts_with("\xFF\xD8"sv))
-        return false;
-    bool fits = false;
-    for (std::size_t at = 2; at < file.size(); at += 2 + bigEndian(file, at + 2, 2)) {
-        const std::size_t marker = bigEndian(file, at, 2);
-        if (marker == START_OF_SCAN)
-            return fits && file.find("\xFF\xD9"sv, at) != std::string_view::npos;
-        if (marker >= FIRST_FRAME_KIND && marker <= LAST_FRAME_KIND)
-            fits = sidesFit(file, at + SIDES_OFFSET, 2);
+        return std::nullopt;
+    jpeg_decompress_struct decoder{};
+    JpegErrors errors{};
+    decoder.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = escapeFromJpeg;
+    errors.manager.output_message = [](j_common_ptr) {};
+    std::optional<Sides> sides;
+    if (setjmp(errors.escape) == 0) {
+        jpeg_create_decompress(&decoder);
+        jpeg_mem_src(&decoder, reinterpret_cast<const unsigned char*>(file.data()), file.size());
+        jpeg_read_header(&decoder, TRUE);
+        const std::size_t headerEnd = file.size() - decoder.src->bytes_in_buffer;
+        if (file.find("\xFF\xD9"sv, headerEnd) != std::string_view::npos)
+            sides = Sides{decoder.image_width, decoder.image_height};
     }
-    return false;
+    jpeg_destroy_decompress(&decoder);
+    return sides;
 }
 
-/// The size is checked first, so that a few corrupt bytes can't ask for gigabytes.
+/// False, and one log line, when the file is not to be decoded: it is checked first, so that a few corrupt bytes
+/// can't ask for gigabytes.
+bool isDecodable(std::string_view file, const std::string& name) {
+    if (file.empty()) {
+        log("The image %s is missing", name.c_str());
+        return false;
+    }
+    if (file.size() > Image::MAX_FILE_BYTES) {
+        log("The image %s has %zu bytes, over the limit of %zu", name.c_str(), file.size(), Image::MAX_FILE_BYTES);
+        return false;
+    }
+    const std::optional<Sides> sides = file.starts_with("\x89PNG"sv) ? pngSides(file) : jpegSides(file);
+    if (!sides) {
+        log("The image %s is damaged, or neither PNG nor JPEG", name.c_str());
+        return false;
+    }
+    if (!sides->fit()) {
+        log("The image %s is %zu x %zu pixels, over the limit of %d a side and %zu in all", name.c_str(), sides->width,
+            sides->height, Image::MAX_SIDE, Image::MAX_PIXELS);
+        return false;
+    }
+    return true;
+}
+
 Surface decodeToRgba(std::string_view file) {
-    if (file.size() > INT_MAX || !(isUsablePng(file) || isUsableJpeg(file)))
-        return {nullptr, SDL_FreeSurface};
     Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE),
                     SDL_FreeSurface);
     // Most PNG files decode to RGBA already, and need no second copy.
@@ -71,9 +121,12 @@ std::optional<Image> Image::load(const std::string& file) {
 }
 
 std::optional<Image> Image::decode(const void* bytes, std::size_t size, const std::string& name) {
-    const Surface surface = decodeToRgba({static_cast<const char*>(bytes), size});
+    const std::string_view file{static_cast<const char*>(bytes), size};
+    if (!isDecodable(file, name))
+        return std::nullopt;
+    const Surface surface = decodeToRgba(file);
     if (!surface) {
-        log("The image %s is %s", name.c_str(), size == 0 ? "missing" : "damaged, too large, or neither PNG nor JPEG");
+        log("The image %s is damaged: %s", name.c_str(), SDL_GetError());
         return std::nullopt;
     }
     Image image(surface->w, surface->h);

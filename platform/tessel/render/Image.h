@@ -15,8 +15,13 @@ class Image {
 public:
     /// Neither side of an image or a texture may be longer.
     static constexpr int MAX_SIDE = 8192;
+    /// An image file may hold no more pixels, which decode to 64 MiB, whatever its sides.
+    static constexpr std::size_t MAX_PIXELS = 4096 * 4096;
+    /// Nor may the file be larger.
+    static constexpr std::size_t MAX_FILE_BYTES = 32 << 20;
 
-    /// A PNG or JPEG file, read through the file system. Nothing, and one log line, when it is missing or broken.
+    /// A PNG or JPEG file, read through the file system. Nothing, and one log line, when it is missing, broken or
+    /// over the limits, which are read from its header before it is decoded.
     static std::optional<Image> load(const std::string& file);
     /// The same from the bytes of such a file; the name is for the log.
     static std::optional<Image> decode(const void* bytes, std::size_t size, const std::string& name = "from memory");

@@ -2,9 +2,9 @@
 #include "tessel/render/SpriteFrameCache.h"
 #include "tessel/render/TextureCache.h"
 #include "tessel/scene/Sprite.h"
+#include "tests/support/CraftedFiles.h"
 #include "tests/support/TestEngine.h"
 
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 namespace tessel {
@@ -21,11 +21,9 @@ protected:
     ~ImageFiles() override { setLogSink({}); }
 
     std::string jpeg() const {
-        const std::filesystem::path file = engine.dataFolder() / "a.jpg";
-        SDL_Surface* surface = IMG_Load((engine.dataFolder() / "art/a.png").c_str());
-        IMG_SaveJPG(surface, file.c_str(), 90);
-        SDL_FreeSurface(surface);
-        return support::readFile(file);
+        const std::string bytes = support::crafted::jpegOf(support::readFile(engine.dataFolder() / "art/a.png"));
+        engine.writeFile("a.jpg", bytes);
+        return bytes;
     }
 
     void writeSheet(const std::string& name, const std::string& body) const {
@@ -54,6 +52,34 @@ TEST_F(ImageFiles, WholeFilesLoadAndBrokenOnesGiveNullAndOneLine) {
         EXPECT_EQ(Sprite::create("broken.png"), nullptr) << bytes.size();
         EXPECT_EQ(logLines, 1) << bytes.size();
     }
+}
+
+TEST_F(ImageFiles, ImagesOverTheLimitsAreRefusedFromTheirHeadersWithOneLine) {
+    const std::string png = support::readFile(engine.dataFolder() / "art/a.png");
+    const std::string jpg = jpeg();
+    std::string lastLine;
+    setLogSink([&](std::string_view line) {
+        lastLine = line;
+        ++logLines;
+    });
+    struct Case {
+        std::string name, bytes, says;
+    };
+    const Case cases[]{
+        {"fill.jpg", support::crafted::jpegBehindAFillByte(jpg, 20'000), "20000 x 20000 pixels"},
+        {"huge.jpg", support::crafted::jpegBehindAFillByte(jpg, 60'000), "60000 x 60000 pixels"},
+        {"many.jpg", support::crafted::resizedJpeg(jpg, 4097, 4097), "4097 x 4097 pixels"},
+        {"many.png", support::crafted::resizedPng(png, 4097, 4097), "4097 x 4097 pixels"},
+        {"long.png", png + std::string(Image::MAX_FILE_BYTES, '\0'), "bytes, over the limit"},
+    };
+    for (const Case& refused : cases) {
+        engine.writeFile(refused.name, refused.bytes);
+        logLines = 0;
+        EXPECT_EQ(Image::load(refused.name), std::nullopt) << refused.name;
+        EXPECT_EQ(logLines, 1) << refused.name;
+        EXPECT_NE(lastLine.find(refused.says), std::string::npos) << lastLine;
+    }
+    EXPECT_EQ(Image::load("a.jpg")->getWidth(), 32) << "the unchanged file still decodes";
 }
 
 TEST_F(ImageFiles, RawBytesOfTheWrongSizeMakeNoTexture) {

@@ -106,7 +106,7 @@ void SoundManager::playMusic(const std::string& name, bool loop, float volume, b
     }
     musicName = name;
     setMusicStop();
-    musicID = audio().play(name, loop, music.enabled ? volume * music.volume : 0);
+    musicID = audio().playMusic(name, loop, music.enabled ? volume * music.volume : 0);
 }
 
 void SoundManager::setMusicStop() {

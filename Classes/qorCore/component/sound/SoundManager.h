@@ -16,7 +16,8 @@ public:
     void initWithFile(const std::string& path);
 
     void preloadSound(const std::string& name);
-    void preloadMusic(const std::string& name) { preloadSound(name); }
+    /// Music streams from its file as it plays, so nothing is decoded ahead.
+    void preloadMusic(const std::string&) {}
     void unloadEffect(const std::string& name);
     void preloadAllEditorSound();
     void unloadAllEffectFromEditor();

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace support {
+
+/// Files that ask a decoder for more than they hold, made from small ones for the tests and the fuzzers.
+namespace crafted {
+
+/// A WAV file of so many bytes of mono 8-bit sound.
+std::string wave(std::uint32_t rate, std::uint32_t size);
+/// The PNG with other sides in its header, whose check sum is mended to match.
+std::string resizedPng(std::string png, std::uint32_t width, std::uint32_t height);
+/// The JPEG with other sides in its first frame.
+std::string resizedJpeg(std::string jpeg, std::uint32_t width, std::uint32_t height);
+/// The JPEG's frame at so many pixels a side, behind a fill byte that makes a walk by segment lengths jump 48 KiB, to
+/// the first frame and scan again, which the decoder never reads.
+std::string jpegBehindAFillByte(const std::string& jpeg, std::uint32_t side);
+/// The PNG file as a JPEG.
+std::string jpegOf(const std::string& png);
+
+} // namespace crafted
+} // namespace support
