@@ -136,7 +136,6 @@ public:
     static void showEndlessLifeRemian();
 
     // The PvP race: the layer's own operations, handed on to the race it owns
-    PvpRace& getRace() { return race; }
     const PvpRace& getRace() const { return race; }
     void showJewelScore(int kind) { race.showJewelScore(kind); }
     void showTime() { race.showTime(); }
