@@ -28,12 +28,17 @@ public:
 
     /// Adds the points of a picked jewel to the score.
     void showJewelScore(int kind);
+    /// Starts the clock, which ticks every second.
     void showTime();
+    /// A tick: shows the time left, pulses red in the last seconds, and after the last one ends the battle in victory.
     void refreshTime(float seconds);
+    /// Puts the racers' flags on the panel's rows.
     void initOppRank();
+    /// Adds the player's score of now to its run, ranks the racers at that sample and turns the rows to show them.
     void refreshRank(int sample);
     /// The panel slides in for two seconds, at each new wave.
     void inAction();
+    /// The panel slides out, at a won end.
     void outAction();
 
     /// The index of the last race sample.
