@@ -31,8 +31,8 @@ class Player;
 class Scene;
 
 /// One running battle: the background, the scene of level objects, the hero, and every enemy, bullet and effect.
-/// It starts and ends the level, keeps the HUD up to date and steers the hero by touch. The form "battle_ui" must be
-/// up before it is made.
+/// It starts and ends the level, keeps the HUD up to date, holds the PvP race and steers the hero by touch. The form
+/// "battle_ui" must be up before it is made.
 class GameLayer : public cc::CreateSimpleT<GameLayer, tessel::Node> {
 public:
     static constexpr int Z_MAP = 0;
