@@ -1,5 +1,6 @@
 #include "qorCore/component/sound/SoundManager.h"
 #include "tessel/audio/Audio.h"
+#include "tessel/base/Log.h"
 #include "tests/core/SampleFiles.h"
 
 namespace {
@@ -86,6 +87,14 @@ TEST_F(FrameworkSound, TheLimitAllowsFiveStartsOfASoundInEachFrame) {
     EXPECT_NE(sound.playSound(TUNE), -1);
     engine.runFrames();
     EXPECT_EQ(countStarts(), 5);
+}
+
+TEST_F(FrameworkSound, PreloadingMusicNotesAMissingTrackAndKeepsNothing) {
+    sound.preloadMusic(TUNE);
+    sound.preloadMusic("");
+    EXPECT_FALSE(tessel::missingNames().contains("file " + TUNE));
+    sound.preloadMusic("sounds/no-such-tune.ogg");
+    EXPECT_TRUE(tessel::missingNames().contains("file sounds/no-such-tune.ogg"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "qorCore/component/base/Lookup.h"
 #include "qorCore/component/editorData/InputStream.h"
 #include "tessel/audio/Audio.h"
+#include "tessel/files/FileSystem.h"
 #include "tessel/loop/Director.h"
 
 #include <utility>
@@ -39,6 +40,12 @@ void SoundManager::preloadSound(const std::string& name) {
     if (!name.empty()) {
         audio().preload(name);
     }
+}
+
+void SoundManager::preloadMusic(const std::string& name) {
+    auto& files = tessel::FileSystem::instance();
+    if (!name.empty() && !files.isFileExist(name))
+        files.getDataFromFile(name);
 }
 
 void SoundManager::unloadEffect(const std::string& name) {

@@ -16,8 +16,9 @@ public:
     void initWithFile(const std::string& path);
 
     void preloadSound(const std::string& name);
-    /// Music streams from its file as it plays, so nothing is decoded ahead.
-    void preloadMusic(const std::string&) {}
+    /// Music streams from its file as it plays, so nothing is decoded ahead: this only makes sure that the file is
+    /// there, and notes it as missing otherwise.
+    void preloadMusic(const std::string& name);
     void unloadEffect(const std::string& name);
     void preloadAllEditorSound();
     void unloadAllEffectFromEditor();
