@@ -1,10 +1,12 @@
 #include "desktop/DesktopGame.h"
 
 #include "app/AppDelegate.h"
+#include "app/scenes/PreloadScene.h"
 #include "desktop/SaveLock.h"
 #include "desktop/Settings.h"
 #include "desktop/StartError.h"
 #include "server/StandInServer.h"
+#include "tessel/base/Log.h"
 #include "tessel/files/FileSystem.h"
 #include "tessel/loop/Director.h"
 #include "tessel/storage/KeyValueStore.h"
@@ -27,12 +29,36 @@ constexpr std::pair<std::string GameSettings::*, const char*> STAND_IN_PATHS[]{
     {&GameSettings::titlePage, "/pages/title"},
 };
 
+/// The readers' own lines are held back, so that the player reads only the one that says why the game stops.
+const char* findUnusableLayout() {
+    auto sink = tessel::setLogSink([](std::string_view) {});
+    const char* file = qor::PreloadScene::findUnusableLayout();
+    tessel::setLogSink(std::move(sink));
+    return file;
+}
+
 void useDataFolder(const fs::path& folder) {
     tessel::FileSystem::setDataFolder(folder);
     const auto& files = tessel::FileSystem::instance();
     for (const std::string name : VITAL_FILES)
         if (!files.isFileExist(name) && !files.isFileExist(name + ".meta"))
             throw StartError{folder.string() + " is not a data pack: it has no " + name + "."};
+    if (const char* file = findUnusableLayout())
+        throw StartError{folder.string() + " is not a data pack: its " + file + " is damaged."};
+}
+
+std::string cannotMake(const fs::path& folder, const std::string& reason) {
+    return "Cannot make the save folder " + folder.string() + ": " + reason + ".";
+}
+
+/// A save folder that could not be made is found without making one: the nearest folder that is there is no folder.
+void checkSaveFolder(const fs::path& folder) {
+    std::error_code error;
+    fs::path there = fs::absolute(folder, error);
+    while (!fs::exists(there, error) && there.has_relative_path())
+        there = there.parent_path();
+    if (!fs::is_directory(there, error))
+        throw StartError{cannotMake(folder, there.string() + " is not a folder")};
 }
 
 Settings readSettings(const Options& options) {
@@ -45,9 +71,12 @@ Settings readSettings(const Options& options) {
 
 } // namespace
 
-DesktopGame::DesktopGame(const Options& options) {
+DesktopGame::DesktopGame(const Options& options, const std::function<void()>& beforeWriting) {
     useDataFolder(options.dataFolder);
     Settings settings = readSettings(options);
+    checkSaveFolder(options.saveFolder);
+    if (beforeWriting)
+        beforeWriting();
     useSaveFolder(options.saveFolder);
     serveMissingAddresses(settings, options.saveFolder);
     GameSettings::current() = settings.game;
@@ -59,7 +88,7 @@ void DesktopGame::useSaveFolder(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
     if (error)
-        throw StartError{"Cannot make the save folder " + folder.string() + ": " + error.message() + "."};
+        throw StartError{cannotMake(folder, error.message())};
     saveLock = std::make_unique<SaveLock>(folder);
     tessel::FileSystem::setWritablePath(folder);
     if (!tessel::KeyValueStore::instance().open(folder / tessel::KeyValueStore::FILE_NAME))

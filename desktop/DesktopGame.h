@@ -3,6 +3,7 @@
 #include "desktop/DesktopHost.h"
 #include "desktop/Options.h"
 
+#include <functional>
 #include <memory>
 
 namespace server {
@@ -19,8 +20,10 @@ struct Settings;
 /// Whoever runs the frames then installs and launches the `AppDelegate`.
 class DesktopGame {
 public:
-    /// Throws `StartError` for a data folder, settings file or save folder that cannot be used.
-    explicit DesktopGame(const Options& options);
+    /// Reads the data pack and the settings, then calls `beforeWriting`, and only then makes or takes the save
+    /// folder. Throws `StartError` for a data folder, settings file or save folder that cannot be used, and lets
+    /// one from `beforeWriting` through.
+    explicit DesktopGame(const Options& options, const std::function<void()>& beforeWriting = {});
     DesktopGame(const DesktopGame&) = delete;
     DesktopGame& operator=(const DesktopGame&) = delete;
     ~DesktopGame();

@@ -1,24 +1,53 @@
 #include "desktop/HostAnswers.h"
 
 #include "desktop/StartError.h"
+#include "desktop/WebAddress.h"
 #include "qorCore/component/base/Lookup.h"
 #include "qorCore/component/tools/Tools.h"
 
-#include <regex>
+#include <algorithm>
+#include <cctype>
 
 namespace desktop {
 
 namespace {
 
+bool isFlag(std::string_view answer) {
+    return answer == "true" || answer == "false";
+}
+
+bool isOutcome(std::string_view answer) {
+    return isFlag(answer) || answer == "none";
+}
+
+bool areDigits(std::string_view text, std::size_t most) {
+    return !text.empty() && text.size() <= most &&
+           std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+constexpr std::size_t MOST_WHOLE_DIGITS = 6;
+constexpr std::size_t MOST_FRACTION_DIGITS = 17;
+
+bool isNumber(std::string_view answer) {
+    const auto point = answer.find('.');
+    return areDigits(answer.substr(0, point), MOST_WHOLE_DIGITS) &&
+           (point == answer.npos || areDigits(answer.substr(point + 1), MOST_FRACTION_DIGITS));
+}
+
+bool isLine(std::string_view answer) {
+    return answer.find_first_of("\r\n") == answer.npos;
+}
+
 struct Kind {
-    const char* pattern;
+    bool (*accepts)(std::string_view answer);
     const char* description;
 };
 
-constexpr Kind FLAG{"true|false", "true or false"};
-constexpr Kind OUTCOME{"true|false|none", "true, false or \"none\""};
-constexpr Kind NUMBER{R"(\d{1,6}(\.\d{1,17})?)", "a number from 0 to 999999"};
-constexpr Kind TEXT{".*", "one short line of text"};
+constexpr Kind FLAG{isFlag, "true or false"};
+constexpr Kind OUTCOME{isOutcome, "true, false or \"none\""};
+constexpr Kind NUMBER{isNumber, "a number from 0 to 999999"};
+constexpr Kind TEXT{isLine, "one short line of text"};
+constexpr Kind PAGE{isWebAddressOrEmpty, "an http or https address, or empty"};
 
 struct Answer {
     const char* name;
@@ -39,7 +68,7 @@ constexpr Answer ANSWERS[]{
     {"userId", TEXT, ""},
     {"name", TEXT, "Jet Pilot"},
     {"picture", TEXT, ""},
-    {"storePage", TEXT, ""},
+    {"storePage", PAGE, ""},
     {"clearing_show", FLAG, "false"},
     {"front_3", FLAG, "true"},
     {"cur_version", NUMBER, "0"},
@@ -50,7 +79,7 @@ constexpr Answer ANSWERS[]{
     {"close_Christmas", FLAG, "false"},
 };
 
-/// Longer texts would exhaust the stack in the matcher.
+/// A short line.
 constexpr std::size_t LONGEST_ANSWER = 500;
 
 } // namespace
@@ -65,7 +94,7 @@ void HostAnswers::set(const std::string& name, const std::string& answer) {
         std::find_if(std::begin(ANSWERS), std::end(ANSWERS), [&](const Answer& one) { return one.name == name; });
     if (known == std::end(ANSWERS))
         throw StartError{"the host has no answer named \"" + name + "\""};
-    if (answer.size() > LONGEST_ANSWER || !std::regex_match(answer, std::regex{known->kind.pattern}))
+    if (answer.size() > LONGEST_ANSWER || !known->kind.accepts(answer))
         throw StartError{"\"" + name + "\" must be " + known->kind.description};
     answers[name] = answer;
 }

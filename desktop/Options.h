@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/GameRules.h"
 #include "tessel/base/Geometry.h"
 
 #include <filesystem>
@@ -21,7 +22,7 @@ struct Options {
     std::filesystem::path saveFolder;
     /// Empty is "settings.json" in the save folder, if there is one.
     std::filesystem::path settingsFile;
-    tessel::Size frameSize{480, 854};
+    tessel::Size frameSize{qor::DESIGN_WIDTH, qor::DESIGN_HEIGHT};
 };
 
 } // namespace desktop

@@ -1,30 +1,62 @@
 #include "desktop/Settings.h"
 
 #include "desktop/StartError.h"
-#include "qorCore/component/base/Lookup.h"
+#include "desktop/WebAddress.h"
 #include "qorCore/component/server/Json.h"
 #include "tessel/base/Value.h"
-#include "tessel/files/FileSystem.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
 
 namespace desktop {
 
 namespace {
 
-const std::map<std::string, std::string GameSettings::*> GAME_SETTINGS{
-    {"appId", &GameSettings::appId},
-    {"appKey", &GameSettings::appKey},
-    {"tokenWord", &GameSettings::tokenWord},
-    {"analyticsUrl", &GameSettings::analyticsUrl},
-    {"rankUrl", &GameSettings::rankUrl},
-    {"serviceUrl", &GameSettings::serviceUrl},
-    {"challengeUrl", &GameSettings::challengeUrl},
-    {"countryUrl", &GameSettings::countryUrl},
-    {"socialPage", &GameSettings::socialPage},
-    {"termsPage", &GameSettings::termsPage},
-    {"privacyPage", &GameSettings::privacyPage},
-    {"titlePage", &GameSettings::titlePage},
-    {"supportMail", &GameSettings::supportMail},
+namespace fs = std::filesystem;
+
+/// What a game setting may hold.
+enum class Kind {
+    /// Any text, number, true or false, kept as its text.
+    Word,
+    /// Empty, which the stand-in serves, or a web address.
+    Address,
+    Mail,
 };
+
+struct GameSetting {
+    const char* name;
+    std::string GameSettings::*field;
+    Kind kind;
+};
+
+constexpr GameSetting GAME_SETTINGS[]{
+    {"appId", &GameSettings::appId, Kind::Word},
+    {"appKey", &GameSettings::appKey, Kind::Word},
+    {"tokenWord", &GameSettings::tokenWord, Kind::Word},
+    {"analyticsUrl", &GameSettings::analyticsUrl, Kind::Address},
+    {"rankUrl", &GameSettings::rankUrl, Kind::Address},
+    {"serviceUrl", &GameSettings::serviceUrl, Kind::Address},
+    {"challengeUrl", &GameSettings::challengeUrl, Kind::Address},
+    {"countryUrl", &GameSettings::countryUrl, Kind::Address},
+    {"socialPage", &GameSettings::socialPage, Kind::Address},
+    {"termsPage", &GameSettings::termsPage, Kind::Address},
+    {"privacyPage", &GameSettings::privacyPage, Kind::Address},
+    {"titlePage", &GameSettings::titlePage, Kind::Address},
+    {"supportMail", &GameSettings::supportMail, Kind::Mail},
+};
+
+/// A settings file is a few lines; anything much larger was named by mistake.
+constexpr std::uintmax_t LARGEST_FILE = 1 << 20;
+
+/// Something before and after an "@", and no space.
+bool isMail(const std::string& text) {
+    const auto at = text.find('@');
+    return at != 0 && at != std::string::npos && at + 1 < text.size() &&
+           std::none_of(text.begin(), text.end(), [](unsigned char c) { return c <= ' '; });
+}
 
 std::string asText(const std::string& name, const rapidjson::Value& value) {
     if (value.IsBool())
@@ -36,27 +68,77 @@ std::string asText(const std::string& name, const rapidjson::Value& value) {
     return value.GetString();
 }
 
-void readSection(const std::string& section, const rapidjson::Value& members, Settings& settings) {
-    if ((section != "game" && section != "host") || !members.IsObject())
-        throw StartError{"expected the objects \"game\" and \"host\", not \"" + section + "\""};
+std::string asGameSetting(const GameSetting& setting, const rapidjson::Value& value) {
+    const std::string name = setting.name;
+    const std::string text = value.IsString() ? value.GetString() : "";
+    switch (setting.kind) {
+    case Kind::Word: return asText(name, value);
+    case Kind::Address:
+        if (!value.IsString() || !isWebAddressOrEmpty(text))
+            throw StartError{"\"" + name + "\" must be an http or https address, or empty"};
+        return text;
+    case Kind::Mail:
+        if (!value.IsString() || !isMail(text))
+            throw StartError{"\"" + name + "\" must be a mail address such as support@freshjet.example"};
+        return text;
+    }
+    return text;
+}
+
+void readGame(const rapidjson::Value& members, GameSettings& game) {
     for (const auto& member : members.GetObject()) {
         const std::string name = member.name.GetString();
-        if (section == "host")
-            settings.host.set(name, asText(name, member.value));
-        else if (const auto* setting = cc::findIn(GAME_SETTINGS, name))
-            settings.game.** setting = asText(name, member.value);
-        else
+        const auto* setting = std::find_if(std::begin(GAME_SETTINGS), std::end(GAME_SETTINGS),
+                                           [&](const GameSetting& one) { return one.name == name; });
+        if (setting == std::end(GAME_SETTINGS))
             throw StartError{"the game has no setting named \"" + name + "\""};
+        game.*setting->field = asGameSetting(*setting, member.value);
     }
+}
+
+void readSection(const std::string& section, const rapidjson::Value& members, Settings& settings) {
+    if (section != "game" && section != "host")
+        throw StartError{"expected the objects \"game\" and \"host\", not \"" + section + "\""};
+    if (!members.IsObject())
+        throw StartError{"\"" + section + "\" must be an object"};
+    if (section == "game")
+        readGame(members, settings.game);
+    else
+        for (const auto& member : members.GetObject())
+            settings.host.set(member.name.GetString(), asText(member.name.GetString(), member.value));
+}
+
+std::string cannotRead(const std::string& reason) {
+    return "it cannot be read: " + reason;
+}
+
+std::string readFile(const fs::path& file) {
+    std::error_code error;
+    const fs::file_status status = fs::status(file, error);
+    if (status.type() == fs::file_type::not_found)
+        throw StartError{"there is no such file"};
+    if (error)
+        throw StartError{cannotRead(error.message())};
+    if (status.type() == fs::file_type::directory)
+        throw StartError{"it is a folder"};
+    if (status.type() != fs::file_type::regular)
+        throw StartError{"it is not a file"};
+    if (const auto size = fs::file_size(file, error); !error && size > LARGEST_FILE)
+        throw StartError{"it is larger than a megabyte"};
+    const std::unique_ptr<std::FILE, decltype(&std::fclose)> stream{std::fopen(file.c_str(), "rb"), std::fclose};
+    std::string text;
+    char buffer[BUFSIZ];
+    for (std::size_t got = 0; stream && (got = std::fread(buffer, 1, sizeof buffer, stream.get())) > 0;)
+        text.append(buffer, got);
+    if (!stream || std::ferror(stream.get()))
+        throw StartError{cannotRead(std::strerror(errno))};
+    return text;
 }
 
 } // namespace
 
 Settings Settings::read(const std::filesystem::path& file) try {
-    const std::string path = std::filesystem::absolute(file);
-    if (!tessel::FileSystem::instance().isFileExist(path))
-        throw StartError{"there is no such file"};
-    const rapidjson::Document root = cc::json::parse(tessel::FileSystem{}.getStringFromFile(path));
+    const rapidjson::Document root = cc::json::parse(readFile(file));
     if (!root.IsObject())
         throw StartError{"it is not a JSON object"};
     Settings settings;

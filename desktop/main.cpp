@@ -5,15 +5,33 @@
 #include "tessel/window/Window.h"
 
 #include <CLI/CLI.hpp>
-#include <SDL.h>
+
+#include <cstdlib>
+#include <optional>
 
 namespace {
 
-std::filesystem::path usualSaveFolder() {
-    const std::unique_ptr<char, decltype(&SDL_free)> folder{SDL_GetPrefPath(nullptr, "freshjet"), SDL_free};
-    if (!folder)
-        throw desktop::StartError{"There is no folder for user data; name one with --save-dir."};
-    return folder.get();
+namespace fs = std::filesystem;
+
+/// The folder that a variable names, when it names one: the XDG base directories ignore an empty or relative path.
+std::optional<fs::path> folderIn(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && fs::path{value}.is_absolute() ? std::optional{fs::path{value}} : std::nullopt;
+}
+
+/// Where SDL keeps user data, found without SDL, which would make the folder at once, and would take an empty
+/// XDG_DATA_HOME for the root. Nothing is written before the game knows that it can show itself.
+fs::path usualSaveFolder() {
+    if (const auto data = folderIn("XDG_DATA_HOME"))
+        return *data / "freshjet";
+    if (const auto home = folderIn("HOME"))
+        return *home / ".local/share/freshjet";
+    throw desktop::StartError{"There is no folder for user data; name one with --save-dir."};
+}
+
+void checkDisplay() {
+    if (!tessel::Window::hasDisplay())
+        throw desktop::StartError{tessel::Window::NO_DISPLAY};
 }
 
 } // namespace
@@ -27,7 +45,7 @@ int main(int argc, char** argv) try {
     if (options.saveFolder.empty())
         options.saveFolder = usualSaveFolder();
 
-    const desktop::DesktopGame game{options};
+    const desktop::DesktopGame game{options, checkDisplay};
     std::string error;
     const auto window = tessel::Window::open(AppDelegate::TITLE, options.frameSize, AppDelegate::GL_CONTEXT, error);
     if (!window)

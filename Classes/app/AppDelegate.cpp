@@ -4,6 +4,7 @@
 #include "app/ads/ADs.h"
 #include "app/online/DcUtil.h"
 #include "app/scenes/PreloadScene.h"
+#include "data/GameRules.h"
 #include "qorCore/component/base/GlobleConfig.h"
 #include "qorCore/component/server/ServerFunction.h"
 #include "tessel/audio/Audio.h"
@@ -13,8 +14,7 @@
 
 namespace {
 
-constexpr tessel::Size DESIGN_SIZE{480, 854};
-constexpr float FRAME_SECONDS = 1.0f / 60;
+constexpr tessel::Size DESIGN_SIZE{qor::DESIGN_WIDTH, qor::DESIGN_HEIGHT};
 
 std::unique_ptr<AppDelegate> installed;
 
@@ -53,7 +53,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     auto& director = tessel::Director::instance();
     if (!director.getView())
         director.setView(tessel::View::create(TITLE));
-    director.setAnimationInterval(FRAME_SECONDS);
+    director.setAnimationInterval(qor::FRAME_SECONDS);
     setUpConsole();
     useServerSettings();
 

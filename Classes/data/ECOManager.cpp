@@ -39,8 +39,8 @@ int balanceAfter(int balance, int amount) {
 
 ECOManager::ECOManager() {
     saved.declare(stars, "star", 0);
-    saved.declareMasked(coins, "coin", 0, MaskSlot::Coin);
-    saved.declareMasked(jewels, "jewel", 0, MaskSlot::Jewel);
+    saved.declareMasked(coins, "coin", 0, MaskSlot::Coin, NEVER_NEGATIVE);
+    saved.declareMasked(jewels, "jewel", 0, MaskSlot::Jewel, NEVER_NEGATIVE);
     load();
 }
 

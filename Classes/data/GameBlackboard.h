@@ -2,6 +2,7 @@
 
 #include "data/GameTypes.h"
 #include "data/util/GuardedArray.h"
+#include "data/util/TimeStamp.h"
 #include "tessel/base/Ref.h"
 
 #include <functional>
@@ -89,5 +90,5 @@ struct GameBlackboard {
     int upgradePlaneHintId = 0;
     int wingmanEditPlane = 0;
     int pvpDataIndex = 0;
-    long runStartTime = 0; ///< Seconds since the epoch.
+    qor::TimeStamp runStartTime = 0; ///< Seconds since the epoch.
 };

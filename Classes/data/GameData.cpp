@@ -136,11 +136,11 @@ bool GameData::getAchievementComplete(int type) const {
 }
 
 int GameData::getNormalBoxRemianTime() const {
-    return qor::Tools::secondsSince(normalBoxTime);
+    return qor::saturate(qor::Tools::secondsSince(normalBoxTime));
 }
 
 int GameData::getEpicBoxRemianTime() const {
-    return qor::Tools::secondsSince(epicBoxTime);
+    return qor::saturate(qor::Tools::secondsSince(epicBoxTime));
 }
 
 int GameData::getLotteryVideoWait() const {
@@ -148,7 +148,7 @@ int GameData::getLotteryVideoWait() const {
 }
 
 int GameData::getLotteyTime() {
-    const int elapsed = qor::Tools::secondsSince(lotteryTime);
+    const int elapsed = qor::saturate(qor::Tools::secondsSince(lotteryTime));
     if (elapsed >= getLotteryVideoWait()) {
         setWatchVideo(true);
         cc::UIManager::getInstance().callUIRefreshFunctions(true);
@@ -157,6 +157,6 @@ int GameData::getLotteyTime() {
 }
 
 std::string GameData::getAthenaT() const {
-    const int left = qor::saturatingSubtract(ATHENA_OFFER_SECONDS, qor::Tools::secondsSince(athenaTime));
+    const int left = qor::Tools::secondsLeft(athenaTime, ATHENA_OFFER_SECONDS);
     return left > 0 ? qor::Tools::toTimeHMS(left, qor::TimeShowType::HoursMinutesSeconds) : "";
 }

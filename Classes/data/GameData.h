@@ -57,14 +57,14 @@ public:
     void setChirtmasItemID(const std::string& value);
 
     // Store a time.
-    void setLotteryTime(long seconds);
-    void setNormalBoxTime(long seconds);
-    void setEpicBoxTime(long seconds);
-    void setgiftTime(long seconds);
-    void setJewelUFOTime(long seconds);
-    void setAthenaTime(long seconds);
-    void setLegendPTime(long seconds);
-    void setWinLotteryTime(long seconds);
+    void setLotteryTime(qor::TimeStamp seconds);
+    void setNormalBoxTime(qor::TimeStamp seconds);
+    void setEpicBoxTime(qor::TimeStamp seconds);
+    void setgiftTime(qor::TimeStamp seconds);
+    void setJewelUFOTime(qor::TimeStamp seconds);
+    void setAthenaTime(qor::TimeStamp seconds);
+    void setLegendPTime(qor::TimeStamp seconds);
+    void setWinLotteryTime(qor::TimeStamp seconds);
 
     // Add the amount.
     void setAccCostCoinCount(int amount);

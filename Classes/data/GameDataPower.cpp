@@ -1,6 +1,7 @@
 // What the player's upgrades add up to.
 
 #include "data/GameData.h"
+#include "data/GameRules.h"
 
 #include "data/ECOManager.h"
 #include "data/PVEDataManager.h"
@@ -14,14 +15,15 @@
 
 namespace {
 
-constexpr double POWER_PER_PLANE = 5000;
-constexpr double POWER_PER_LEVEL_LIMIT = 750;
-constexpr double POWER_PER_POWER_LEVEL = 300;
-constexpr double POWER_PER_DODGE_LEVEL = 100;
 /// Takes off most of what the three starting planes are worth.
 constexpr double POWER_BASELINE = 19500;
 
 constexpr double ATTACK_PER_POWER_LEVEL = 0.06;
+
+/// In double, so that no stored level can overflow it.
+double worth(int power, int steps) {
+    return static_cast<double>(power) * steps;
+}
 
 bool canPayStep(const std::vector<qor::UpgradeCost>& costs, int step, int lastStep) {
     const qor::UpgradeCost* cost = qor::RDAirIDData::findStep(costs, step);
@@ -33,8 +35,9 @@ bool canPayStep(const std::vector<qor::UpgradeCost>& costs, int step, int lastSt
 int GameData::planeTotalPower() const {
     double planes = -POWER_BASELINE;
     for (int plane : planeUnlocked.indices()) {
-        planes += POWER_PER_PLANE + POWER_PER_LEVEL_LIMIT * planeLevelLimit[plane] +
-                  POWER_PER_POWER_LEVEL * planePowerLevel[plane] + POWER_PER_DODGE_LEVEL * planeDodgeLevel[plane];
+        planes += qor::POWER_PER_PLANE + worth(qor::POWER_PER_LEVEL_LIMIT, planeLevelLimit[plane]) +
+                  worth(qor::POWER_PER_POWER_LEVEL, planePowerLevel[plane]) +
+                  worth(qor::POWER_PER_DODGE_LEVEL, planeDodgeLevel[plane]);
     }
     const int tier = PVEDataManager::getInstance().pvpRank;
     return qor::truncateToInt(std::trunc(planes + wingmanPower()) + PVEDataManager::powerOfTier(tier));

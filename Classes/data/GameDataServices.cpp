@@ -5,6 +5,7 @@
 #include "app/host/HostCalls.h"
 #include "app/host/abManager.h"
 #include "data/BackKeyRegistry.h"
+#include "data/GameRules.h"
 #include "qorCore/component/base/CallIfSet.h"
 #include "qorCore/component/tools/Tools.h"
 #include "qorCore/component/ui/UIManager.h"
@@ -67,7 +68,7 @@ void GameData::showOneFullAD() {
     if (!oneFullAdAllowed || tessel::Clock::seconds() < EARLIEST_INTERSTITIAL_SECONDS) {
         return;
     }
-    if (!adsRemoved && !adsRemovedToday && abManager::getInstance().Inter_showAD) {
+    if (qor::areAdsOn() && abManager::getInstance().Inter_showAD) {
         postTrackEvent("20s_ad");
         fullAdPending = true;
         videoByFullAd = false;

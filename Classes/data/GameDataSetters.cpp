@@ -106,35 +106,35 @@ void GameData::setChirtmasItemID(const std::string& value) {
     saved.store(christmasItemIds, value);
 }
 
-void GameData::setLotteryTime(long seconds) {
+void GameData::setLotteryTime(qor::TimeStamp seconds) {
     saved.storeTime(lotteryTime, seconds);
 }
 
-void GameData::setNormalBoxTime(long seconds) {
+void GameData::setNormalBoxTime(qor::TimeStamp seconds) {
     saved.storeTime(normalBoxTime, seconds);
 }
 
-void GameData::setEpicBoxTime(long seconds) {
+void GameData::setEpicBoxTime(qor::TimeStamp seconds) {
     saved.storeTime(epicBoxTime, seconds);
 }
 
-void GameData::setgiftTime(long seconds) {
+void GameData::setgiftTime(qor::TimeStamp seconds) {
     saved.storeTime(giftTime, seconds);
 }
 
-void GameData::setJewelUFOTime(long seconds) {
+void GameData::setJewelUFOTime(qor::TimeStamp seconds) {
     saved.storeTime(jewelUFOTime, seconds);
 }
 
-void GameData::setAthenaTime(long seconds) {
+void GameData::setAthenaTime(qor::TimeStamp seconds) {
     saved.storeTime(athenaTime, seconds);
 }
 
-void GameData::setLegendPTime(long seconds) {
+void GameData::setLegendPTime(qor::TimeStamp seconds) {
     saved.storeTime(legendPackTime, seconds);
 }
 
-void GameData::setWinLotteryTime(long seconds) {
+void GameData::setWinLotteryTime(qor::TimeStamp seconds) {
     saved.storeTime(winLotteryTime, seconds);
 }
 

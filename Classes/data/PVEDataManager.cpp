@@ -22,10 +22,10 @@ PVEDataManager::PVEDataManager() {
     constexpr auto STRICT = SavedFields::StrayBits::Malformed;
     saved.declare(userName, "username", "");
     saved.declare(pvpVersion, "pvpversion", 1);
-    saved.declare(winCount, "pvpwincount", 0);
-    saved.declare(totalCount, "pvptotalcount", 0);
-    saved.declare(firstPlaceCount, "pvp1stcount", 0);
-    saved.declare(winStreak, "keypvp3win", 0);
+    saved.declare(winCount, "pvpwincount", 0, NEVER_NEGATIVE);
+    saved.declare(totalCount, "pvptotalcount", 0, NEVER_NEGATIVE);
+    saved.declare(firstPlaceCount, "pvp1stcount", 0, NEVER_NEGATIVE);
+    saved.declare(winStreak, "keypvp3win", 0, NEVER_NEGATIVE);
     saved.declareMasked(pvpCoin, "pvpcoin", 0, MaskSlot::PvpCoin);
     saved.declare(pvpStar, "pvpstar", 0);
     saved.declare(pvpRank, "pvpRank", 0);
@@ -35,11 +35,11 @@ PVEDataManager::PVEDataManager() {
     saved.declareBits(shopSlotsSold, "buypvpitem", "0", STRICT);
     saved.declare(shopItemIds, "pvpshopitemid", "");
     saved.declareTime(shopTime, "pvpshoptime");
-    saved.declare(shopAdCount, "pvpshopadc", 0);
-    saved.declareMasked(mineLevel, "mintlevel", 0, MaskSlot::MineLevel, SavedFields::Reroll::No);
+    saved.declare(shopAdCount, "pvpshopadc", 0, NEVER_NEGATIVE);
+    saved.declareMasked(mineLevel, "mintlevel", 0, MaskSlot::MineLevel, NEVER_NEGATIVE, SavedFields::Reroll::No);
     saved.declareTime(mineTime, "minttime");
-    saved.declare(mineUpgradeCount, "upgradeMintc", 0);
-    saved.declare(mineTotalCoin, "minetotalcoin", 0);
+    saved.declare(mineUpgradeCount, "upgradeMintc", 0, NEVER_NEGATIVE);
+    saved.declare(mineTotalCoin, "minetotalcoin", 0, NEVER_NEGATIVE);
     saved.declare(supplyPackOnOffer, "keybuyspack", false);
     saved.declareTime(supplyPackTime, "keysupplytime");
 }
@@ -132,15 +132,15 @@ void PVEDataManager::setPvpItemID(const std::string& value) {
     saved.store(shopItemIds, value);
 }
 
-void PVEDataManager::setMintTime(long seconds) {
+void PVEDataManager::setMintTime(qor::TimeStamp seconds) {
     saved.storeTime(mineTime, seconds);
 }
 
-void PVEDataManager::setPvpShopTime(long seconds) {
+void PVEDataManager::setPvpShopTime(qor::TimeStamp seconds) {
     saved.storeTime(shopTime, seconds);
 }
 
-void PVEDataManager::setSpupplyPTime(long seconds) {
+void PVEDataManager::setSpupplyPTime(qor::TimeStamp seconds) {
     saved.storeTime(supplyPackTime, seconds);
 }
 

@@ -65,9 +65,9 @@ public:
     void setPvpExit(bool value);
     void setBuySupplyPack(bool value);
     void setPvpItemID(const std::string& value);
-    void setMintTime(long seconds);
-    void setPvpShopTime(long seconds);
-    void setSpupplyPTime(long seconds);
+    void setMintTime(qor::TimeStamp seconds);
+    void setPvpShopTime(qor::TimeStamp seconds);
+    void setSpupplyPTime(qor::TimeStamp seconds);
 
     // Set one bit, or clear them all.
     void setRankReward(int tier);
@@ -98,14 +98,14 @@ public:
     Bits<7> rewardsTaken; ///< Claimed, by tier.
     Bits<6> shopSlotsSold;
     std::string shopItemIds;
-    int shopTime = 0;
+    qor::TimeStamp shopTime = 0;
     int shopAdCount = 0;
     int mineLevel = 0;
-    int mineTime = 0;
+    qor::TimeStamp mineTime = 0;
     int mineUpgradeCount = 0;
     int mineTotalCoin = 0;
     bool supplyPackOnOffer = false;
-    int supplyPackTime = 0;
+    qor::TimeStamp supplyPackTime = 0;
 
     // The race; not saved.
     Racers pool;

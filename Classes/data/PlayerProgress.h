@@ -3,6 +3,7 @@
 #include "data/GameTypes.h"
 #include "data/util/Bits.h"
 #include "data/util/GuardedArray.h"
+#include "data/util/TimeStamp.h"
 
 #include <string>
 
@@ -49,8 +50,8 @@ struct PlayerProgress {
     int titanDebrisCount = 0;
     int normalBoxCount = 0;
     int epicBoxCount = 0;
-    int normalBoxTime = 0;
-    int epicBoxTime = 0;
+    qor::TimeStamp normalBoxTime = 0;
+    qor::TimeStamp epicBoxTime = 0;
     bool firstOpenBox = false;
 
     // Today.
@@ -67,7 +68,7 @@ struct PlayerProgress {
     int intervalDays = 0; ///< Day roll-overs since the last reset.
     int showPassLevelCount = 0;
     int jewelUFOCount = 0;
-    int jewelUFOTime = 0;
+    qor::TimeStamp jewelUFOTime = 0;
 
     // All-time counters and achievements.
     int accCostCoinCount = 0;
@@ -82,8 +83,8 @@ struct PlayerProgress {
     // Lucky wheels.
     bool lotteryWatchVideo = false;
     bool lotteryFreeSpin = false;
-    int lotteryTime = 0;
-    int winLotteryTime = 0;
+    qor::TimeStamp lotteryTime = 0;
+    qor::TimeStamp winLotteryTime = 0;
     bool firstShowWinLottery = false;
     int winLotteryCount = 0;
     int mainLotteryCount = 0;
@@ -100,14 +101,14 @@ struct PlayerProgress {
 
     // Offers.
     bool needRestore = false;
-    int giftTime = 0;
+    qor::TimeStamp giftTime = 0;
     int giftType = 0;
     bool gift099 = false; ///< The smallest gift is still on offer.
-    int athenaTime = 0;
+    qor::TimeStamp athenaTime = 0;
     bool athenaNotOpened = false;
     bool firstShowLegendPack = false;
     bool legendPackBought = false;
-    int legendPackTime = 0;
+    qor::TimeStamp legendPackTime = 0;
 
     // Seasonal events.
     Bits<3> halloweenBought;

@@ -11,12 +11,19 @@
 
 #include <algorithm>
 
+namespace {
+
+constexpr CounterBounds LEVEL_LIMIT{1, MAX_LEVEL_LIMIT};
+constexpr CounterBounds HANGAR_LEVEL{1, WingmanManager::MAX_HANGAR_LEVEL};
+
+} // namespace
+
 WingmanManager::WingmanManager() {
     saved.declare(leftWingmanID, "isuseleftwingman", 0);
     saved.declare(rightWingmanID, "isuserightwingman", 0);
     for (int wingman = 0; wingman < WINGMAN_COUNT; ++wingman) {
-        saved.declare(wingmanLevelLimit[wingman], getWingmanLevelLimitKey(wingman), 1);
-        saved.declare(wingmanLevelCount[wingman], getWingmanLevelCountKey(wingman), 0);
+        saved.declare(wingmanLevelLimit[wingman], getWingmanLevelLimitKey(wingman), 1, LEVEL_LIMIT);
+        saved.declare(wingmanLevelCount[wingman], getWingmanLevelCountKey(wingman), 0, NEVER_NEGATIVE);
     }
     saved.declareBits(wingmanUnlocked, "wingmanunclockstatus", "0000000001");
     declareHangarKeys();
@@ -26,18 +33,18 @@ WingmanManager::WingmanManager() {
 void WingmanManager::declareHangarKeys() {
     saved.declare(canWatchAd, "iscanwatchad", true);
     saved.declare(ufoType, "ufotype", 3);
-    saved.declareMasked(bestAirID, "bestairid", 1, MaskSlot::BestHangarLevel);
+    saved.declareMasked(bestAirID, "bestairid", 1, MaskSlot::BestHangarLevel, HANGAR_LEVEL);
     saved.declare(wingmanCoin, "wingmancoin", "1000");
     saved.declareList(buyCounts, "smallairbuycount", 0);
     saved.declare(speeding, "isspeeding", false);
     saved.declareTime(speedStartTime, "speedretime");
-    saved.declare(adSpeedCount, "adspeedtimecount", 0);
+    saved.declare(adSpeedCount, "adspeedtimecount", 0, NEVER_NEGATIVE);
     saved.declareTime(adBuyTime, "adbuyairplanetime");
     saved.declareTime(onlineTime, "onlinetime");
     saved.declareTime(ufoTime, "ufotime");
-    saved.declareMasked(singleDrawCount, "1draw", 0, MaskSlot::SingleDraws);
-    saved.declareMasked(tenDrawCount, "10draw", 0, MaskSlot::TenDraws);
-    saved.declare(ufoAirCount, "ufoaircount", 0);
+    saved.declareMasked(singleDrawCount, "1draw", 0, MaskSlot::SingleDraws, NEVER_NEGATIVE);
+    saved.declareMasked(tenDrawCount, "10draw", 0, MaskSlot::TenDraws, NEVER_NEGATIVE);
+    saved.declare(ufoAirCount, "ufoaircount", 0, NEVER_NEGATIVE);
 }
 
 void WingmanManager::declareParkingKeys() {

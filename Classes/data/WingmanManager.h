@@ -82,9 +82,9 @@ public:
     void set1DrawCount();
     void set10DrawCount();
     void setUfoAirCount(int amount);
-    void setAdBuyTime(long seconds);
-    void setOnlineTime(long seconds);
-    void setUFOTime(long seconds);
+    void setAdBuyTime(qor::TimeStamp seconds);
+    void setOnlineTime(qor::TimeStamp seconds);
+    void setUFOTime(qor::TimeStamp seconds);
     /// Whether a plane may be had for a video again.
     bool wmShopAD() const;
     /// Seconds left of the speed-up; negative when it is over.
@@ -104,11 +104,11 @@ public:
     bool canWatchAd = false;
     int ufoType = 0;
     bool speeding = false;
-    int speedStartTime = 0;
+    qor::TimeStamp speedStartTime = 0;
     int adSpeedCount = 0;
-    int adBuyTime = 0;
-    int onlineTime = 0; ///< When the player left the hangar.
-    int ufoTime = 0;
+    qor::TimeStamp adBuyTime = 0;
+    qor::TimeStamp onlineTime = 0; ///< When the player left the hangar.
+    qor::TimeStamp ufoTime = 0;
     int singleDrawCount = 0;
     int tenDrawCount = 0;
     int ufoAirCount = 0;

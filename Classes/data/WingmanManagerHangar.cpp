@@ -181,15 +181,15 @@ void WingmanManager::setUfoAirCount(int amount) {
     saved.add(ufoAirCount, amount);
 }
 
-void WingmanManager::setAdBuyTime(long seconds) {
+void WingmanManager::setAdBuyTime(qor::TimeStamp seconds) {
     saved.storeTime(adBuyTime, seconds);
 }
 
-void WingmanManager::setOnlineTime(long seconds) {
+void WingmanManager::setOnlineTime(qor::TimeStamp seconds) {
     saved.storeTime(onlineTime, seconds);
 }
 
-void WingmanManager::setUFOTime(long seconds) {
+void WingmanManager::setUFOTime(qor::TimeStamp seconds) {
     saved.storeTime(ufoTime, seconds);
 }
 
@@ -198,5 +198,5 @@ bool WingmanManager::wmShopAD() const {
 }
 
 int WingmanManager::timeRemaining() const {
-    return qor::saturate(std::int64_t{SPEED_UP_SECONDS} * adSpeedCount - qor::Tools::secondsSince(speedStartTime));
+    return qor::Tools::secondsLeft(speedStartTime, std::int64_t{SPEED_UP_SECONDS} * adSpeedCount);
 }

@@ -1,5 +1,6 @@
 #include "data/WingmanPower.h"
 
+#include "data/GameRules.h"
 #include "data/WingmanManager.h"
 #include "data/util/Arithmetic.h"
 
@@ -10,13 +11,13 @@ namespace {
 
 constexpr double WINGMAN_POWER = 100;
 constexpr double WINGMAN_POWER_EXPONENT = 1.3;
-constexpr int WINGMAN_WITHOUT_POWER = 9;
 
 double levelSum() {
     const WingmanManager& wingmen = WingmanManager::getInstance();
     double levels = 0;
-    for (int wingman = 0; wingman < WINGMAN_WITHOUT_POWER; ++wingman) {
-        levels += wingmen.wingmanUnlocked.test(wingman) ? wingmen.wingmanLevelLimit[wingman] : 0;
+    for (int wingman = 0; wingman < WINGMAN_COUNT; ++wingman) {
+        if (wingman != qor::SPECIAL_WINGMAN && wingmen.wingmanUnlocked.test(wingman))
+            levels += wingmen.wingmanLevelLimit[wingman];
     }
     return levels;
 }

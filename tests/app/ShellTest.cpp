@@ -10,9 +10,11 @@
 #include "qorCore/component/ui/UIManager.h"
 #include "tessel/base/Clock.h"
 #include "tessel/events/EventDispatcher.h"
+#include "tessel/files/FileSystem.h"
 #include "tessel/loop/Application.h"
 #include "tessel/loop/Director.h"
 #include "tests/drive/Driver.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestEngine.h"
 
@@ -37,6 +39,23 @@ TEST(Boot, ShowsANoticeFirstInChinese) {
     tessel::Application::setCurrentLanguage(tessel::Language::Chinese);
     driver.run("frames 12\nexpect form 48zi\nbackground\nforeground\nframes 209\nexpect form 48zi\nframes 2\nexpect "
                "form logo");
+}
+
+// A pack that changed after the desktop checked it, or a host that checks nothing, must not leave a black screen.
+TEST(Boot, EndsInOneLineWhenALayoutFileCannotGiveTheFirstForm) {
+    const std::filesystem::path pack = FRESHJET_PACK_DIR;
+    for (const auto& [damaged, whole] :
+         {std::pair{"UI/uiform.bin", "UI/uicontrol.bin"}, {"UI/uicontrol.bin", "UI/uiform.bin"}}) {
+        drive::Driver driver;
+        const support::TempFolder broken;
+        support::writeFile(broken.path() / whole, support::readFile(pack / whole));
+        support::writeFile(broken.path() / damaged, support::readFile(pack / damaged).substr(0, 1000));
+        tessel::FileSystem::setDataFolder(broken.path());
+        support::LogLines log;
+        driver.run("frames 5\nexpect form (quit)");
+        EXPECT_THAT(log.take(), Contains(std::string{"The game cannot show its first form: "} + damaged +
+                                         " is missing or damaged."));
+    }
 }
 
 TEST(Boot, FitsTheDesignToAWideScreen) {
@@ -216,12 +235,50 @@ TEST(Settings, AreReadOverTheDefaultsOrRefusedInOneLine) {
                 settings.host.flag("hasNotch"));
     EXPECT_TRUE(settings.host.flag("hasRewardAd"));
 
-    for (const auto& [text, reason] : {std::pair{"{", "not a JSON object"},
-                                       {R"({"sound": {}})", "\"sound\""},
-                                       {R"({"game": {"rank": ""}})", "no setting named \"rank\""},
-                                       {R"({"game": {"rankUrl": []}})", "must be a text"},
-                                       {R"({"host": {"hasNotch": 1}})", "must be true or false"}})
-        EXPECT_THAT([&] { read(text); }, ThrowsMessage<desktop::StartError>(HasSubstr(reason)));
+    const auto servers = read(R"({"game": {"rankUrl": "HTTPS://rank.example:8443", "serviceUrl": "http://127.0.0.1:9/",
+                                           "termsPage": "", "supportMail": "ada@mail.example"},
+                                  "host": {"storePage": "https://store.example/freshjet"}})");
+    EXPECT_EQ(servers.game.rankUrl + servers.game.serviceUrl + servers.game.termsPage + servers.game.supportMail +
+                  servers.host.text("storePage"),
+              "HTTPS://rank.example:8443http://127.0.0.1:9/ada@mail.examplehttps://store.example/freshjet");
+
+    const std::string notAnAddress = "must be an http or https address, or empty";
+    for (const auto& [text, reason] :
+         {std::pair<std::string, std::string>{"{", "not a JSON object"},
+          {R"({"sound": {}})", "expected the objects \"game\" and \"host\", not \"sound\""},
+          {R"({"game": []})", "\"game\" must be an object"},
+          {R"({"host": true})", "\"host\" must be an object"},
+          {R"({"game": {"rank": ""}})", "no setting named \"rank\""},
+          {R"({"game": {"appId": []}})", "\"appId\" must be a text"},
+          {R"({"game": {"rankUrl": 5}})", "\"rankUrl\" " + notAnAddress},
+          {R"({"game": {"rankUrl": true}})", notAnAddress},
+          {R"({"game": {"termsPage": "file:///etc/passwd"}})", notAnAddress},
+          {R"({"game": {"serviceUrl": "ftp://files.example/"}})", notAnAddress},
+          {R"({"game": {"socialPage": "gopher://hole.example"}})", notAnAddress},
+          {R"({"game": {"countryUrl": "https://"}})", notAnAddress},
+          {R"({"game": {"titlePage": "http:///title"}})", notAnAddress},
+          {R"({"game": {"challengeUrl": "http://a.example/x y"}})", notAnAddress},
+          {R"({"game": {"supportMail": true}})", "\"supportMail\" must be a mail address"},
+          {R"({"game": {"supportMail": "nobody"}})", "must be a mail address"},
+          {R"({"host": {"hasNotch": 1}})", "must be true or false"},
+          {R"({"host": {"pay": "maybe"}})", "\"pay\" must be true, false or \"none\""},
+          {R"({"host": {"delay": 1234567}})", "\"delay\" must be a number from 0 to 999999"},
+          {R"({"host": {"delay": "0.5.5"}})", "\"delay\" must be a number"},
+          {R"({"host": {"name": "Ada\nLovelace"}})", "\"name\" must be one short line of text"},
+          {R"({"host": {"storePage": "file:///etc/passwd"}})", "\"storePage\" " + notAnAddress}})
+        EXPECT_THAT([&] { read(text); }, ThrowsMessage<desktop::StartError>(HasSubstr(reason))) << text;
+}
+
+TEST(Settings, ThatCannotBeReadSayWhy) {
+    const support::TempFolder folder;
+    support::writeFile(folder.path() / "large.json", std::string(2 << 20, ' ') + "{}");
+    for (const auto& [file, reason] : {std::pair{folder.path() / "none.json", "there is no such file"},
+                                       {folder.path(), "it is a folder"},
+                                       {"/dev/null", "it is not a file"},
+                                       {"/proc/self/mem", "it cannot be read: Input/output error"},
+                                       {folder.path() / "large.json", "it is larger than a megabyte"}})
+        EXPECT_THAT([&] { desktop::Settings::read(file); },
+                    ThrowsMessage<desktop::StartError>(HasSubstr(file.string() + ": " + reason + ".")));
 }
 
 TEST(Driver, AFailureNamesItsLineTheFormsAndTheReason) {

@@ -1,7 +1,7 @@
 #!/bin/bash
-# Runs the real program as a user does. Usage: program-test.sh options|window|replay GAME DRIVER
+# Runs the real program as a user does. Usage: program-test.sh options|window|replay GAME DRIVER PACK
 source "$(dirname "$0")/../support/virtual-display.sh"
-game=$2 driver=$3
+game=$2 driver=$3 pack=$4
 export XDG_DATA_HOME=$folder/home XDG_RUNTIME_DIR=$folder LC_ALL=C
 cd "$folder"
 
@@ -30,20 +30,53 @@ options() {
     refuses "nowhere is not a data pack" "$game" --data nowhere
     refuses "is not a data pack" "$game" --data .
     refuses "no such file" "$game" --settings none.json
-    refuses "no such file" "$game" --settings .
+    refuses "settings .: it is a folder" "$game" --settings .
     echo '{"host": {"pay": 3}}' >wrong.json
     refuses '"pay" must be' "$game" --settings wrong.json
     refuses "Cannot make the save folder" "$game" --save-dir wrong.json/saves
     mkdir beside
     echo junk >beside/settings.json
     refuses "beside/settings.json: it is not a JSON object" "$game" --save-dir beside
-    refuses "no display" "$game"
+    damaged_layouts
+    refuses "no display" env XDG_DATA_HOME="$folder/data" "$game"
+    [[ ! -e data ]] || fail "the game wrote to the save folder before it knew that it had no display"
+    ignored_user_folders
 
     mkdir scratch
     refuses "is not a data pack" env TMPDIR="$folder/scratch" "$driver" --data nowhere /dev/null
     rmdir scratch || fail "the driver left its temporary save behind"
     refuses "cannot read none.play" "$driver" none.play
     refuses "expected a time" "$driver" --clock noon /dev/null
+}
+
+# A layout file that cannot give the first form stops the game in one line before anything is shown, as a missing one
+# does: the game would be a black screen that can't be left.
+damaged_layouts() {
+    local file damage
+    for file in UI/uiform.bin UI/uicontrol.bin; do
+        for damage in cut junk zeros; do
+            cp -al "$pack" broken
+            rm broken/$file
+            case $damage in
+            cut) head -c $(($(stat -c %s "$pack/$file") / 2)) "$pack/$file" ;;
+            junk) printf 'junk%.0s' {1..2000} ;;
+            zeros) head -c 64 /dev/zero ;;
+            esac >broken/$file
+            refuses "broken is not a data pack: its $file is damaged" "$game" --data broken
+            rm -rf broken
+        done
+    done
+}
+
+# An empty or relative XDG_DATA_HOME names no folder, so the save and its settings are beside the home's other data.
+ignored_user_folders() {
+    local data beside=user/.local/share/freshjet
+    mkdir -p $beside
+    echo junk >$beside/settings.json
+    for data in "" relative; do
+        refuses "$beside/settings.json: it is not a JSON object" env XDG_DATA_HOME="$data" HOME="$folder/user" "$game"
+    done
+    rm -r user
 }
 
 # The back key leaves the game from the cover and from nothing before it, so its ending proves the whole boot.

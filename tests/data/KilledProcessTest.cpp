@@ -31,7 +31,7 @@ void loadSave(const std::filesystem::path& folder) {
         ECOManager& economy = ECOManager::getInstance();
         economy.plusCoin(COINS_A_FRAME + 30);
         economy.plusJewel(JEWELS_A_FRAME + 2);
-        GameData::getInstance().setTopLevel(GameData::getInstance().topLevel + 1);
+        GameData::getInstance().setWatchADCount(1); // Masked too, and it counts the frames.
         economy.plusCoin(-30);
         economy.plusJewel(-2);
         engine.runFrames();
@@ -64,7 +64,7 @@ TEST(KilledProcess, ComesBackWithTheValuesOfAWholeFrame) {
 
         loadSave(folder.path());
         tessel::KeyValueStore::instance().close();
-        const int frames = GameData::getInstance().topLevel - 1;
+        const int frames = GameData::getInstance().watchADCount;
         ASSERT_GT(frames, framesPlayed);
         ASSERT_EQ(ECOManager::getInstance().coins, frames * COINS_A_FRAME);
         ASSERT_EQ(ECOManager::getInstance().jewels, frames * JEWELS_A_FRAME);

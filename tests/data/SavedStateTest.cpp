@@ -198,7 +198,7 @@ protected:
             {"keywinlcount", show(data.winLotteryCount), "0", [this] { data.setWinLotteryCount(5); }, "5"},
             {"keymainlcount", show(data.mainLotteryCount), "0", [this] { data.setMainLotteryCount(6); }, "6"},
             {"isrestore", show(data.needRestore), "true", [this] { data.setReStore(); }, "false"},
-            {"giftpacktime", show(data.giftTime), "0", [this] { data.setgiftTime(105); }, "105"},
+            {"giftpacktime", show(data.giftTime), "0", [this] { data.setgiftTime(4'102'444'800); }, "4102444800"},
             {"giftrewardtype", show(data.giftType), "0", [this] { data.setGiftType(2); }, "2"},
             {"gift099", show(data.gift099), "true", [this] { data.setGift099One(); }, "false"},
             {"keyathenatime", show(data.athenaTime), "0", [this] { data.setAthenaTime(106); }, "106"},
@@ -338,7 +338,8 @@ protected:
             {"minetotalcoin", show(pvp.mineTotalCoin), "0", [this] { pvp.setMineCoinCount(70); }, "70"},
             {"keypvp3win", show(pvp.winStreak), "0", [this] { pvp.setPvp3Win(3); }, "3"},
             {"keybuyspack", show(pvp.supplyPackOnOffer), "false", [this] { pvp.setBuySupplyPack(true); }, "true"},
-            {"keysupplytime", show(pvp.supplyPackTime), "0", [this] { pvp.setSpupplyPTime(113); }, "113"},
+            {"keysupplytime", show(pvp.supplyPackTime), "0", [this] { pvp.setSpupplyPTime(2'147'483'648); },
+             "2147483648"},
         };
     }
 
@@ -423,6 +424,38 @@ TEST_F(SavedState, ExtremeNumbersBreakNoRule) {
         EXPECT_EQ(economy.coins, INT_MAX);
         economy.plusCoin(INT_MIN);
         EXPECT_EQ(economy.coins, 0);
+    }
+}
+
+TEST_F(SavedState, ACounterBeyondWhatTheGameReachesIsReadAtItsNearerEnd) {
+    struct Case {
+        const char* key;
+        std::function<int()> read;
+        std::vector<std::pair<int, int>> storedAndRead;
+    };
+    const std::vector<Case> cases{
+        {"normallevel", [this] { return data.topLevel; }, {{INT_MIN, 1}, {0, 1}, {42, 42}, {261, 261}, {262, 261}}},
+        {"planelevellimit0", [this] { return data.planeLevelLimit[0]; }, {{2, 3}, {5, 5}, {INT_MAX, 9}}},
+        {"planepowerlevel3", [this] { return data.planePowerLevel[3]; }, {{-1, 0}, {10, 10}, {11, 10}}},
+        {"keyplanedodgelevel5", [this] { return data.planeDodgeLevel[5]; }, {{INT_MIN, 0}, {21, 20}}},
+        {"findbossindex", [this] { return data.findBossIndex; }, {{-2, -1}, {-1, -1}, {32, 32}, {33, 32}}},
+        {"dailytaskindex", [this] { return data.todayTaskIndex; }, {{-1, 0}, {2, 2}, {3, 2}}},
+        {"signinindex", [this] { return data.signInIndex; }, {{-1, 0}, {28, 28}, {29, 28}}},
+        {"endlesswaveindex", [this] { return data.endlessWaveIndex; }, {{0, 1}, {INT_MAX, INT_MAX}}},
+        {"acccostcoincount", [this] { return data.accCostCoinCount; }, {{INT_MIN, 0}, {INT_MAX, INT_MAX}}},
+        {"coin", [this] { return economy.coins; }, {{-5, 0}, {7, 7}}},
+        {"bestairid", [this] { return wingmen.bestAirID; }, {{0, 1}, {36, 35}}},
+        {"wingmanlevellimit2", [this] { return wingmen.wingmanLevelLimit[2]; }, {{0, 1}, {10, 9}}},
+        {"mintlevel", [this] { return pvp.mineLevel; }, {{-3, 0}, {3, 3}}},
+    };
+    for (const auto& [key, read, storedAndRead] : cases) {
+        for (auto [stored, expected] : storedAndRead) {
+            store.erase(MASKS_KEY);
+            store.setInt(key, stored);
+            restart();
+            EXPECT_EQ(read(), expected) << key << " = " << stored;
+            EXPECT_EQ(store.getInt(key, 0), stored) << key << " is not written back";
+        }
     }
 }
 

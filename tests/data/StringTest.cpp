@@ -55,8 +55,18 @@ TEST(String, ReplaceSearchesAgainButAlwaysEnds) {
                                           {"a-a", "a", "aa", "aa-aa"},
                                           {"ab", "ab", "ab", "ab"},
                                           {"aab", "ab", "bbaa", "abbaa"},
+                                          {"aaab", "ab", "bbaa", "aabbaa"},
                                           {"a", "", "x", "a"}}) {
         EXPECT_EQ(String{text}.replace(from, to).toUtf8(), result) << text << ' ' << to;
+    }
+}
+
+TEST(String, ReplaceFollowsALongRunToItsEnd) {
+    // Every "ba" becomes "aab", so each b doubles the a's behind it: 15 b's give 2^15 a's.
+    for (auto [bees, ays] : {std::pair{1, 2}, {15, 32'768}}) {
+        const std::string text = std::string(bees, 'b') + 'a';
+        EXPECT_TRUE(String{text}.replace("ba", "aab").toUtf8() == std::string(ays, 'a') + std::string(bees, 'b'))
+            << bees;
     }
 }
 

@@ -7,7 +7,9 @@
 
 #include <gmock/gmock.h>
 
+#include <climits>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -64,6 +66,35 @@ TEST(GameTools, TimesHaveTwoDigitsAField) {
     EXPECT_EQ(Tools::toTimeDHMS(86'399, "cn"), "0天:23:59");
     EXPECT_EQ(Tools::toTime(6001), "100:01");
     EXPECT_EQ(Tools::toTime(-5), "00:00");
+}
+
+TEST(GameTools, TimeIsCountedPast2038) {
+    constexpr std::int64_t FIRST_AFTER_32_BITS = 2'147'483'648; // 2038-01-19 03:14:08
+    constexpr std::int64_t YEAR_2040 = 2'208'988'800;
+    constexpr std::int64_t YEAR_2099 = 4'070'908'800;
+    constexpr std::int64_t WEEK = 7 * 86'400;
+    constexpr auto MOST = std::numeric_limits<std::int64_t>::max();
+    constexpr auto LEAST = std::numeric_limits<std::int64_t>::min();
+    struct Case {
+        std::int64_t now, stamp, since;
+        int weekLeft;
+    };
+    for (auto [now, stamp, since, weekLeft] : {
+             Case{YEAR_2040, YEAR_2040 - 3'600, 3'600, WEEK - 3'600},
+             {YEAR_2099, YEAR_2099 - WEEK + 60, WEEK - 60, 60},
+             {FIRST_AFTER_32_BITS + 5, FIRST_AFTER_32_BITS - 5, 10, WEEK - 10},
+             {YEAR_2040, 0, YEAR_2040, WEEK - INT_MAX},
+             {1'767'225'600, YEAR_2040, 1'767'225'600 - YEAR_2040, 442'368'000},
+             {YEAR_2099, LEAST, MOST, WEEK - INT_MAX},
+             {YEAR_2099, MOST, YEAR_2099 - MOST, INT_MAX},
+         }) {
+        tessel::Clock::set(tessel::Clock::Time{std::chrono::seconds{now}});
+        EXPECT_EQ(Tools::secondsSince(stamp), since) << now << ' ' << stamp;
+        EXPECT_EQ(Tools::secondsLeft(stamp, WEEK), weekLeft) << now << ' ' << stamp;
+    }
+    tessel::Clock::set(tessel::Clock::Time{std::chrono::seconds{YEAR_2040}});
+    EXPECT_EQ(Tools::toTimeDHMS(Tools::secondsLeft(YEAR_2040 - 3'660, WEEK), "en"), "6day:22:59");
+    tessel::Clock::followSystem();
 }
 
 TEST(GameTools, TheFirstExtremeWinsAndEntryZeroLeavesTheIndex) {

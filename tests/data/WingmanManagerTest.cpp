@@ -121,7 +121,7 @@ TEST_F(Hangar, TimersFollowTheClock) {
     wingmen.setAdBuyTime(now - 330);
     EXPECT_TRUE(wingmen.wmShopAD());
 
-    wingmen.speedStartTime = static_cast<int>(now) - 200;
+    wingmen.speedStartTime = now - 200;
     wingmen.adSpeedCount = 1;
     EXPECT_EQ(wingmen.timeRemaining(), -50);
     wingmen.adSpeedCount = 2;

@@ -3,6 +3,7 @@
 #include "battle/flow/DungeonManager.h"
 #include "data/ECOManager.h"
 #include "data/GameData.h"
+#include "data/GameRules.h"
 #include "forms/menus/start/LevelItem.h"
 #include "qorCore/component/tutorial/TeachDataManager.h"
 #include "qorCore/component/tutorial/TeachManager.h"
@@ -294,7 +295,7 @@ void Career::report(bool won) {
     resultShown = true;
     const std::string reward = won ? driver.query("text win1 tb9") : "0";
     std::printf("level %2d  %-4s in %3d s  +%-5s %6d coins  upgrades", qor::DungeonManager::getInstance().curLevel,
-                won ? "won" : "lost", battleFrames / 60, reward.c_str(), coins());
+                won ? "won" : "lost", battleFrames / qor::FRAMES_PER_SECOND, reward.c_str(), coins());
     for (const Track& track : TRACKS)
         std::printf(" %d", (GameData::getInstance().*track.steps)[FLOWN_PLANE]);
     std::printf("\n");

@@ -2,6 +2,7 @@
 
 #include "qorCore/component/tools/Tools.h"
 #include "qorCore/component/ui/UIManager.h"
+#include "tessel/base/Log.h"
 #include "tessel/loop/Director.h"
 #include "tessel/loop/View.h"
 #include "tessel/scene/FadeTransition.h"
@@ -83,6 +84,8 @@ std::vector<cc::UIBase*> shownControls() {
 cc::UIBase* findShownControl(const std::string& form, const std::string& control) {
     const auto parts = cc::Tools::split(control, "#");
     int skipped = parts.size() > 1 ? cc::Tools::toInt(parts[1]) - 1 : 0;
+    if (cc::UIManager::getInstance().getUIDataIndexByName(form, parts[0]).blockIndex < 0)
+        tessel::noteMissing("control", form + "/" + parts[0]);
     for (cc::UIBase* shown : shownControls())
         if (shown->getFormName() == form && shown->getElementName() == parts[0] && skipped-- == 0)
             return shown;

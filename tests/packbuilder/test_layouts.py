@@ -6,7 +6,7 @@ from builder.ui.fields import field_values
 from builder.ui.form import Form
 from sources import PackTest, Reader
 
-TEXTS = {"texts/a.csv": "en,cn,kr,jp\nGo,走,가,出発しましょう\n", "actions/a.yaml": "press: show\nrelease: show"}
+TEXTS = {"texts/a.csv": "en,cn,kr,jp\nGo,走,가,出発しましょう\nRun,跑跑跑跑。,달려,走れ\nWalk,走走走。,걷자,歩く\n", "actions/a.yaml": "press: show\nrelease: show"}
 
 
 class Layouts(PackTest):
@@ -61,6 +61,8 @@ class Layouts(PackTest):
 
     def test_refusals(self):
         for lines, fragment in [('- label "Stop"', "no text 'Stop'"), ('- label "Go" w=40', "no room for '出発しましょう'"),
+                                ('- label "Run" wrap w=62', "more than one character of '跑跑跑跑。'"),
+                                ('- label "Walk" wrap w=62', "more than one character of '走走走。'"),
                                 ("- row w=10:\n  - box size=30", "no room for"), ("- box a\n- box a", "already used"),
                                 ("- hotspot click=open:shop", "no form 'shop'"),
                                 ("- hotspot click=jump", "no action 'jump'"),

@@ -5,6 +5,7 @@
 #include "app/host/HostCalls.h"
 #include "app/host/QorSDK.h"
 #include "data/GameData.h"
+#include "data/GameRules.h"
 #include "data/util/Tools.h"
 #include "forms/menus/battle/FormGameL.h"
 #include "qorCore/component/tools/Tools.h"
@@ -39,7 +40,7 @@ double ADs::getCurrentTime() {
 }
 
 void ADs::showAds(const char* place) {
-    if (const auto& data = GameData::getInstance(); data.adsRemoved || data.adsRemovedToday)
+    if (!qor::areAdsOn())
         postTrackEvent("remove_ad_full");
     else if (getCurrentTime() - lastAdTime >= INTERSTITIAL_INTERVAL)
         showInterstitial("ad_full", place);

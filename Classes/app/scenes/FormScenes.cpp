@@ -66,7 +66,7 @@ bool showMenu(cc::BaseScene& scene, const char* form) {
 
 bool LogoScene::init() {
     FakePvpManager::getInstance().setDebugNode(this);
-    return showMainForm(*this, "logo");
+    return showMainForm(*this, FORM);
 }
 
 bool CoverScene::init() {

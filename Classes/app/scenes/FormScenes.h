@@ -10,6 +10,9 @@ namespace qor {
 
 class LogoScene : public cc::CreateT<LogoScene, cc::BaseScene> {
 public:
+    /// The first form of every boot.
+    static constexpr const char* FORM = "logo";
+
     bool init() override;
 };
 

@@ -6,6 +6,7 @@
 #include "app/host/QorSDK.h"
 #include "app/host/abManager.h"
 #include "app/pvp/FakePvpManager.h"
+#include "app/scenes/FormScenes.h"
 #include "battle/bullets/BulletManager.h"
 #include "battle/bullets/BulletPoolManager.h"
 #include "battle/bullets/Missile.h"
@@ -43,6 +44,7 @@
 #include "qorCore/component/ui/UIManager.h"
 #include "tessel/actions/Actions.h"
 #include "tessel/base/Clock.h"
+#include "tessel/base/Log.h"
 #include "tessel/loop/Application.h"
 #include "tessel/loop/Director.h"
 #include "tessel/render/SpriteFrameCache.h"
@@ -80,9 +82,25 @@ void loadBattleData() {
     MapManager::getInstance().load("res/maps.bin");
 }
 
+constexpr const char* LAYOUT_FILE = "UI/uiform.bin";
+constexpr const char* CONTROL_FILE = "UI/uicontrol.bin";
+
+/// The file whose data cannot build the first form, or null. A file that is cut short or junk reads as empty.
+const char* readLayouts(cc::UILayoutData& layout, cc::UIControlData& controls) {
+    layout.initUIDataWithFile(LAYOUT_FILE);
+    if (!layout.getFormRoot(LogoScene::FORM))
+        return LAYOUT_FILE;
+    controls.initUIControlDataWithFile(CONTROL_FILE);
+    return controls.getFormControlData(LogoScene::FORM) ? nullptr : CONTROL_FILE;
+}
+
+/// Without its first form the game would be a black screen that can't be left.
 void loadLayouts() {
-    cc::UIManager::getInstance().initUIDataWithFile("UI/uiform.bin");
-    cc::UIManager::getInstance().initUIControlDataWithFile("UI/uicontrol.bin");
+    auto& manager = cc::UIManager::getInstance();
+    if (const char* file = readLayouts(manager, manager)) {
+        tessel::log("The game cannot show its first form: %s is missing or damaged.", file);
+        tessel::Director::instance().end();
+    }
 }
 
 void loadTutorials() {
@@ -198,6 +216,12 @@ bool PreloadScene::init() {
     scheduleUpdate();
     QorSDK::isInit_ = true;
     return true;
+}
+
+const char* PreloadScene::findUnusableLayout() {
+    cc::UILayoutData layout;
+    cc::UIControlData controls;
+    return readLayouts(layout, controls);
 }
 
 void PreloadScene::update(float) {

@@ -11,6 +11,10 @@ public:
     bool init() override;
     void update(float dt) override;
 
+    /// Reads the layout files as the boot does, and names the one that keeps the first form from showing; null when
+    /// both can show it. Touches nothing that the game uses.
+    static const char* findUnusableLayout();
+
 private:
     void handOver();
 

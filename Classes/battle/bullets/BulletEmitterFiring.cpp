@@ -1,4 +1,5 @@
 #include "battle/bullets/BulletEmitter.h"
+#include "data/GameRules.h"
 
 #include "battle/bullets/Angles.h"
 #include "battle/bullets/BulletPoolManager.h"
@@ -111,7 +112,7 @@ void BulletEmitter::playEmitBullutSoundEffect() {
     if (sound.empty())
         return;
     const int count = sound.size() > 1 ? std::min(cc::Tools::toInt(sound[1]), MAX_SOUND_REPEATS) : 1;
-    const float seconds = sound.size() > 2 ? cc::Tools::toFloat(sound[2]) / FrameBasedAction::FRAMES_PER_SECOND : 0;
+    const float seconds = sound.size() > 2 ? cc::Tools::toFloat(sound[2]) / FRAMES_PER_SECOND : 0;
     const auto play = [file = &sound[0]] { cc::SoundManager::getInstance().playSound(*file); };
     if (seconds > 0 && count > 0) {
         runAction(repeat(afterSeconds(seconds, play), count));

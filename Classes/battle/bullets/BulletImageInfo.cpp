@@ -1,6 +1,7 @@
 #include "battle/bullets/BulletImageInfo.h"
 
 #include "battle/effects/FrameBasedAction.h"
+#include "data/GameRules.h"
 #include "qorCore/component/editorData/EditorDataManager.h"
 #include "qorCore/component/tools/Tools.h"
 #include "tessel/actions/Actions.h"
@@ -41,7 +42,7 @@ tessel::Animation* loadAnimation(const std::string& name, int frameCount, int in
     }
     if (frames.empty())
         return nullptr;
-    return tessel::Animation::create(frames, static_cast<float>(interval) / FrameBasedAction::FRAMES_PER_SECOND);
+    return tessel::Animation::create(frames, static_cast<float>(interval) / FRAMES_PER_SECOND);
 }
 
 } // namespace

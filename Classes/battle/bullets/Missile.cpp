@@ -6,6 +6,7 @@
 #include "battle/collision/AttackManager.h"
 #include "battle/collision/ShapeManager.h"
 #include "battle/effects/FrameBasedAction.h"
+#include "data/GameRules.h"
 #include "data/util/Arithmetic.h"
 #include "data/util/Tools.h"
 #include "tessel/actions/Actions.h"
@@ -54,7 +55,7 @@ void Missile::moveToTarget() {
     const float side = launchesLeft ? -CURVE_WIDTH : CURVE_WIDTH;
     const float height = way.y > 0 ? CURVE_HEIGHT_UP : CURVE_HEIGHT_DOWN;
     const float frames = speed > 0 ? glm::length(way) / speed : 0;
-    const float seconds = frames / FrameBasedAction::FRAMES_PER_SECOND + INIT_MOVE_TIME;
+    const float seconds = frames / FRAMES_PER_SECOND + INIT_MOVE_TIME;
     const auto explode = [this] {
         if (!hasDie())
             onDie(getPosition(), truncateToInt(getRotation()));

@@ -3,6 +3,7 @@
 #include "battle/bullets/PropEasing.h"
 #include "battle/flow/GameManager.h"
 #include "data/GameData.h"
+#include "data/GameRules.h"
 #include "data/util/Arithmetic.h"
 #include "qorCore/component/base/Lookup.h"
 #include "tessel/loop/Director.h"
@@ -71,7 +72,7 @@ void ScriptHolder::execute() {
 
 void ScriptHolder::apply(int index, const BulletScriptM& script) {
     if (script.easing == BulletScriptM::AT_ONCE) {
-        const bool isTopEdge = script.prop == Y && script.value == GameManager::DESIGN_HEIGHT;
+        const bool isTopEdge = script.prop == Y && script.value == DESIGN_HEIGHT;
         const float value =
             isTopEdge ? tessel::Director::instance().getWinSize().height : toWindow(script.prop, script.value);
         setProp(index, script.prop, value, {0, 0});

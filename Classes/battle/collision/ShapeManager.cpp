@@ -2,7 +2,7 @@
 
 #include "battle/bullets/BulletImageInfo.h"
 #include "battle/collision/Collision.h"
-#include "battle/flow/GameManager.h"
+#include "data/GameRules.h"
 #include "qorCore/component/base/Lookup.h"
 #include "qorCore/component/editorData/EditorDataManager.h"
 #include "tessel/files/PropertyList.h"
@@ -22,8 +22,7 @@ float inwardSign(float value, float low, float high) {
 } // namespace
 
 ShapeManager::ShapeManager()
-    : screen({0, 0}, tessel::Director::instance().getWinSize()),
-      columnInset((screen.size.width - GameManager::DESIGN_WIDTH) / 2) {}
+    : screen({0, 0}, tessel::Director::instance().getWinSize()), columnInset((screen.size.width - DESIGN_WIDTH) / 2) {}
 
 bool ShapeManager::initWithFile(const char* name) {
     return initWithDictionary(tessel::readPropertyList(name).asMap());

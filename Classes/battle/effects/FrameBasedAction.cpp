@@ -1,5 +1,7 @@
 #include "battle/effects/FrameBasedAction.h"
 
+#include "data/GameRules.h"
+
 #include <algorithm>
 #include <limits>
 

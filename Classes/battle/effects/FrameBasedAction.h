@@ -8,8 +8,6 @@ namespace qor {
 /// first at progress 0. Inside a sequence it is driven by time instead, and lasts N / 60 seconds.
 class FrameBasedAction : public tessel::FiniteTimeAction {
 public:
-    static constexpr float FRAMES_PER_SECOND = 60;
-
     bool initWithDuration(int frames);
     void startWithTarget(tessel::Node* node) override;
     void step(float seconds) override;

@@ -1,4 +1,5 @@
 #include "battle/enemies/GameObject.h"
+#include "data/GameRules.h"
 
 #include "battle/effects/BuffItem.h"
 #include "battle/effects/Diamond.h"
@@ -21,7 +22,6 @@ enum DropKind { NOTHING = -1, FIRE_UP = 1, ANY_PLANE = 3, FIRE_UP_OR_PLANE = 11,
 constexpr int CERTAIN = 200;
 constexpr int PVP_ITEM_PICTURES = 4;
 /// The plane that comes with the removal of ads.
-constexpr int AD_FREE_PLANE = 10;
 
 struct Drop {
     int type = BuffItem::FIRE_UP;
@@ -31,9 +31,7 @@ struct Drop {
 
 Drop drawPlane(const Player& hero) {
     std::vector<int> planes = PlayerM::getUnLockPlane();
-    std::erase_if(planes, [&](int plane) {
-        return plane == hero.getPlaneId() || (plane == AD_FREE_PLANE && !GameData::getInstance().adsRemoved);
-    });
+    std::erase_if(planes, [&](int plane) { return plane == hero.getPlaneId() || !ownsPlane(plane); });
     if (planes.empty())
         return {};
     return {BuffItem::PLANE, planes[Tools::nextValue(static_cast<int>(planes.size()))]};

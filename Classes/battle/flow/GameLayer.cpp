@@ -14,6 +14,7 @@
 #include "battle/flow/Window.h"
 #include "battle/player/Player.h"
 #include "data/GameData.h"
+#include "data/GameRules.h"
 #include "data/PVEDataManager.h"
 #include "data/util/Tools.h"
 #include "qorCore/component/ui/UIManager.h"
@@ -35,11 +36,6 @@ constexpr int MAP_COUNT = 2;
 constexpr float HERO_SCALE = 0.6f;
 constexpr float HERO_START_Y = 200;
 constexpr float HERO_ENTRY_SECONDS = 1.5f;
-constexpr int FIRST_LEVEL_WITH_LOSS_EVENT = 4;
-
-// The perks of the high PvP tiers.
-constexpr int TIER_OF_EXTRA_FIRE = 4;
-constexpr int TIER_OF_REVIVE_BOMB = 6;
 
 GameLayer* current = nullptr;
 
@@ -92,7 +88,7 @@ GameLayer::~GameLayer() {
     if (data.gameMode == BattleMode::Boss && data.firstCompeteBoss)
         data.setFirstCompeteBoss();
     // A dying boss slows the whole game down.
-    tessel::Director::instance().setAnimationInterval(1.0f / 60);
+    tessel::Director::instance().setAnimationInterval(FRAME_SECONDS);
 }
 
 bool GameLayer::init() {
@@ -184,7 +180,7 @@ void GameLayer::initGlobelData() {
 }
 
 int GameLayer::startFireLevel() const {
-    return startFireBonus + (PVEDataManager::getInstance().pvpRank >= TIER_OF_EXTRA_FIRE);
+    return startFireBonus + (PVEDataManager::getInstance().pvpRank >= PVP_TIER_OF_EXTRA_FIRE);
 }
 
 void GameLayer::initHero() {
@@ -216,7 +212,7 @@ void GameLayer::reviveHero(int plane, int fireLevel) {
         fireLevel = (fireLevel + 1) / 2;
     placeHero(plane, fireLevel, HERO_START_Y);
     hero->showNewRestoreEffect();
-    if (PVEDataManager::getInstance().pvpRank >= TIER_OF_REVIVE_BOMB)
+    if (PVEDataManager::getInstance().pvpRank >= PVP_TIER_OF_REVIVE_BOMB)
         hero->useBomb();
 }
 
@@ -292,7 +288,7 @@ void GameLayer::offerRevive() {
         form = "saveme";
     else if (revives == 1)
         form = "savemezuan";
-    else if (!boss && !data.adsRemoved && !data.adsRemovedToday && levelId >= FIRST_LEVEL_WITH_LOSS_EVENT)
+    else if (reportsLossEvent(data.gameMode, levelId))
         postTrackEvent("pass_level");
     cc::UIManager::getInstance().popUpFormByName(form);
 }

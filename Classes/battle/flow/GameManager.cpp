@@ -1,4 +1,5 @@
 #include "battle/flow/GameManager.h"
+#include "data/GameRules.h"
 
 #include "tessel/actions/ActionManager.h"
 #include "tessel/loop/Director.h"

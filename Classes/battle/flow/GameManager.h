@@ -17,9 +17,6 @@ namespace qor {
 /// scheduler off the engine's freezes the whole battle while forms go on.
 class GameManager : public cc::SingletonT<GameManager> {
 public:
-    static constexpr float DESIGN_WIDTH = 480;
-    static constexpr float DESIGN_HEIGHT = 854;
-
     GameManager();
     ~GameManager();
 

@@ -27,8 +27,8 @@ constexpr int WARNING_SECONDS = 15;
 constexpr int FRAMES_PER_SAMPLE = 180;
 constexpr std::array JEWEL_POINTS{100, 1000};
 
-// The controls of the first row; the other rows follow them.
-constexpr int ROW_COUNT = 6;
+// The controls of the first row; the other rows follow them. One row for each opponent and one for the player.
+constexpr int ROW_COUNT = PVEDataManager::OPPONENT_COUNT + 1;
 constexpr int FIRST_ROW = 45;
 constexpr int FIRST_FLAG = 51;
 constexpr int FIRST_MARKER = 57;

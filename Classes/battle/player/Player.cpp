@@ -11,6 +11,7 @@
 #include "battle/player/PlayerM.h"
 #include "battle/player/Wingman.h"
 #include "data/GameData.h"
+#include "data/GameRules.h"
 #include "data/tables/RDAirIDData.h"
 #include "data/tables/RDNormalData.h"
 #include "data/tables/RunDataManager.h"
@@ -269,8 +270,9 @@ void Player::setRemainTime(float seconds, bool run) {
     superTimer->stopAllActions();
     if (!run)
         return;
-    tessel::Action* countdown = FBProgressFromTo::create(std::max(1, static_cast<int>(seconds * 60)), percent, 0,
-                                                         tessel::actions::call([this] { onRemainTimeEnded(); }));
+    tessel::Action* countdown =
+        FBProgressFromTo::create(std::max(1, static_cast<int>(seconds * FRAMES_PER_SECOND)), percent, 0,
+                                 tessel::actions::call([this] { onRemainTimeEnded(); }));
     countdown->setTag(SUPER_TIMER_TAG);
     superTimer->runAction(countdown);
 }

@@ -141,9 +141,6 @@ private:
         tessel::ProgressTimer* timer = nullptr;
     };
 
-    /// The plane that raises a shield by itself every half minute.
-    static constexpr int TIMED_SHIELD_PLANE = 8;
-
     Player(int planeId, bool showcase, int fireLevel, bool withParticles);
 
     void equipForBattle(int level);

@@ -1,5 +1,6 @@
 // How the player's plane takes hits, dies, comes back and leaves a finished level.
 #include "battle/player/Player.h"
+#include "data/GameRules.h"
 
 #include "battle/collision/AttackManager.h"
 #include "battle/effects/Delays.h"
@@ -24,7 +25,6 @@ namespace {
 
 using namespace tessel::actions;
 
-constexpr int DODGE_PERCENT_PER_LEVEL = 3;
 constexpr int RECOVERY_LIMIT_FRAMES = 400;
 constexpr float RECOVERY_SECONDS = 1;
 constexpr float HIT_IMMUNITY_SECONDS = 0.5f;
@@ -198,8 +198,11 @@ void Player::onPlayerDie() {
     if (Scene* scene = currentScene())
         scene->stopSpeed();
 
-    if (superForm)
+    if (superForm) {
         fireLevel = savedFireLevel;
+        // The display shows the level that a revive brings back, not the super form's.
+        GameData::getInstance().setCurPowerWave(fireLevel + 1);
+    }
     PlayerM::getInstance().savedPlane = planeId;
     PlayerM::getInstance().savedFireLevel = fireLevel;
 

@@ -5,6 +5,7 @@
 #include "battle/flow/Window.h"
 #include "battle/player/Wingman.h"
 #include "data/GameData.h"
+#include "data/GameRules.h"
 #include "data/WingmanManager.h"
 #include "data/tables/RDWingmanIDData.h"
 #include "data/tables/RunDataManager.h"
@@ -17,12 +18,8 @@ namespace {
 
 constexpr float BANK_THRESHOLD = 0.8f;
 
-struct WingmanSlot {
-    float x;
-    /// The slot opens once the highest open level is above this.
-    int lastLockedLevel;
-};
-constexpr std::array WINGMAN_SLOTS{WingmanSlot{-100, 6}, WingmanSlot{100, 16}};
+/// By side, as the slot levels.
+constexpr std::array WINGMAN_SLOT_XS{-100.0f, 100.0f};
 constexpr float WINGMAN_SCALE = 1.5f;
 constexpr float FOLLOW_DELAY = 0.08f;
 constexpr const char* FOLLOW_TIMER = "follow";
@@ -77,7 +74,7 @@ void Player::addOpenWingmen() {
     const WingmanManager& collection = WingmanManager::getInstance();
     const std::array ids{collection.leftWingmanID, collection.rightWingmanID};
     for (size_t side = 0; side < ids.size(); ++side) {
-        if (GameData::getInstance().topLevel > WINGMAN_SLOTS[side].lastLockedLevel && ids[side] >= 0)
+        if (GameData::getInstance().topLevel >= WINGMAN_SLOT_LEVELS[side] && ids[side] >= 0)
             addWingman(side, ids[side]);
     }
 }
@@ -102,7 +99,7 @@ void Player::addWingman(size_t side, int id) {
     Wingman* wingman = Wingman::create(getWingmanModeId(id), grade);
     wingmen.place(side, wingman);
     wingman->setScale(WINGMAN_SCALE);
-    wingman->setPosition(WINGMAN_SLOTS[side].x, 0);
+    wingman->setPosition(WINGMAN_SLOT_XS[side], 0);
     wingman->setBulletEnv(getBulletEnvNode(), getBulletEnvZ());
     addChild(wingman, Z_BEHIND);
 }

@@ -1,5 +1,6 @@
 // What helps the player's plane: shields, props, the sprint and pick-ups.
 #include "battle/player/Player.h"
+#include "data/GameRules.h"
 
 #include "battle/collision/AttackManager.h"
 #include "battle/effects/FBProgressFromTo.h"
@@ -147,7 +148,7 @@ void Player::showAccShieldEffect() {
 }
 
 void Player::setShiledRemainTime() {
-    startShieldBar(propShield, SHIELD_TIME * 60, true, [this] { hideAccShieldEffect(); });
+    startShieldBar(propShield, SHIELD_TIME * FRAMES_PER_SECOND, true, [this] { hideAccShieldEffect(); });
 }
 
 void Player::hideAccShieldEffect() {

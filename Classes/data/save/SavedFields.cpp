@@ -6,6 +6,7 @@
 #include "qorCore/component/base/Lookup.h"
 #include "tessel/storage/KeyValueStore.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -22,9 +23,9 @@ void SavedFields::declare(bool& field, const std::string& key, bool fallback) {
         [=, &field] { keyValues().setBool(key, field); });
 }
 
-void SavedFields::declare(int& field, const std::string& key, int fallback) {
+void SavedFields::declare(int& field, const std::string& key, int fallback, Bounds bounds) {
     bind(
-        &field, [=, &field] { field = keyValues().getInt(key, fallback); },
+        &field, [=, &field] { field = std::clamp(keyValues().getInt(key, fallback), bounds.least, bounds.most); },
         [=, &field] { keyValues().setInt(key, field); });
 }
 
@@ -40,18 +41,19 @@ void SavedFields::declare(std::string& field, const std::string& key, const std:
         [=, &field] { keyValues().setString(key, field); });
 }
 
-void SavedFields::declareTime(int& field, const std::string& key) {
+void SavedFields::declareTime(qor::TimeStamp& field, const std::string& key) {
     declareText(
-        &field, key,
-        [&field](const std::string& text) { field = static_cast<int>(std::strtoll(text.c_str(), nullptr, 10)); },
+        &field, key, [&field](const std::string& text) { field = std::strtoll(text.c_str(), nullptr, 10); },
         [&field] { return std::to_string(field); });
 }
 
-void SavedFields::declareMasked(int& field, const std::string& key, int fallback, MaskSlot slot, Reroll reroll) {
+void SavedFields::declareMasked(int& field, const std::string& key, int fallback, MaskSlot slot, Bounds bounds,
+                                Reroll reroll) {
     const auto offset = [slot] { return GameData::getInstance().getConfusionCoefficient(slot); };
     const auto reader = [=, &field] {
         // The fallback is masked too, so that an absent key is not shifted by the offset.
-        field = qor::wrappingSubtract(keyValues().getInt(key, qor::wrappingAdd(fallback, offset())), offset());
+        const int stored = keyValues().getInt(key, qor::wrappingAdd(fallback, offset()));
+        field = std::clamp(qor::wrappingSubtract(stored, offset()), bounds.least, bounds.most);
     };
     // The store commits a frame's changes together, so the value cannot part from its offset.
     const auto writer = [=, &field] {
@@ -91,8 +93,8 @@ void SavedFields::load() {
     }
 }
 
-void SavedFields::storeTime(int& field, long seconds) {
-    store(field, static_cast<int>(seconds));
+void SavedFields::storeTime(qor::TimeStamp& field, qor::TimeStamp seconds) {
+    store(field, seconds);
 }
 
 void SavedFields::add(int& field, int amount) {

@@ -3,13 +3,26 @@
 #include "data/save/MaskSlot.h"
 #include "data/util/Bits.h"
 #include "data/util/GuardedArray.h"
+#include "data/util/TimeStamp.h"
 
 #include <functional>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+/// The values that a stored counter can take in the game. A stored value outside them is read as the nearer end, so
+/// that a damaged or edited save cannot drive the sums done with it past the ends of int; a value inside is read as it
+/// is, and nothing is written back.
+struct CounterBounds {
+    int least = std::numeric_limits<int>::min();
+    int most = std::numeric_limits<int>::max();
+};
+
+/// Of what is owned, earned or done.
+constexpr CounterBounds NEVER_NEGATIVE{.least = 0};
 
 /// Ties the plain members of a manager to their keys in the key-value store.
 /// The manager declares each member once, with its key, kind and default; after that `load` fills them all and a
@@ -21,18 +34,20 @@ public:
     enum class Reroll { No, Yes };
     /// What a bit text with characters other than '0' and '1' means.
     enum class StrayBits { Clear, Malformed };
+    using Bounds = CounterBounds;
 
     SavedFields() = default;
     SavedFields(const SavedFields&) = delete;
     SavedFields& operator=(const SavedFields&) = delete;
 
     void declare(bool& field, const std::string& key, bool fallback);
-    void declare(int& field, const std::string& key, int fallback);
+    void declare(int& field, const std::string& key, int fallback, Bounds bounds = {});
     void declare(float& field, const std::string& key, float fallback);
     void declare(std::string& field, const std::string& key, const std::string& fallback);
-    /// Seconds since the epoch, kept as decimal text; 0 by default.
-    void declareTime(int& field, const std::string& key);
-    void declareMasked(int& field, const std::string& key, int fallback, MaskSlot slot, Reroll reroll = Reroll::Yes);
+    /// Kept as decimal text; 0 by default.
+    void declareTime(qor::TimeStamp& field, const std::string& key);
+    void declareMasked(int& field, const std::string& key, int fallback, MaskSlot slot, Bounds bounds = {},
+                       Reroll reroll = Reroll::Yes);
     /// A value with a text form of its own. An absent key is decoded as the empty text.
     void declareText(const void* field, const std::string& key, std::function<void(const std::string&)> decode,
                      std::function<std::string()> encode);
@@ -75,7 +90,7 @@ public:
         write(field);
     }
 
-    void storeTime(int& field, long seconds);
+    void storeTime(qor::TimeStamp& field, qor::TimeStamp seconds);
     void add(int& field, int amount);
     /// The rule of daily counters: 0 resets, any other amount is added.
     void addOrReset(int& field, int amount);

@@ -1,5 +1,6 @@
 #include "data/util/String.h"
 
+#include "data/util/EndlessReplacement.h"
 #include "qorCore/component/base/Lookup.h"
 
 #include <algorithm>
@@ -15,9 +16,6 @@ constexpr int PAYLOAD_BITS = 6;
 constexpr int PAYLOAD_MASK = 0x3F;
 constexpr int CONTINUATION = 0x80;
 constexpr int LAST_ASCII = 0x7F;
-
-/// How far `replace` lets a text grow through the occurrences that its own replacements bring about.
-constexpr int RESCAN_GROWTH_LIMIT = 16384;
 
 /// A byte that cannot lead a sequence stands for itself.
 int sequenceLength(char lead) {
@@ -138,21 +136,27 @@ String& String::replace(const String& from, const String& to) {
     if (from.length() == 0) {
         return *this;
     }
-    String once = *this;
-    for (int at = once.find(from, 0); at >= 0; at = once.find(from, at + to.length())) {
-        once.splice(at, at + from.length(), to);
-    }
     // Searching the replacements too may never end; then each occurrence is replaced just once.
-    const int longest = std::max(length(), once.length()) + RESCAN_GROWTH_LIMIT;
-    const bool reproduces = to.find(from, 0) >= 0;
+    if (to.find(from, 0) >= 0) {
+        return replaceOnce(from, to);
+    }
     String again = *this;
-    for (int at = again.find(from, 0); at >= 0; at = again.find(from, at - from.length())) {
-        if (reproduces || again.length() > longest) {
-            return *this = once;
-        }
+    EndlessReplacement watch{from.length()};
+    for (int at = again.find(from, 0); at >= 0;) {
         again.splice(at, at + from.length(), to);
+        at = again.find(from, at - from.length());
+        if (at >= 0 && watch.repeats(again.codes, at)) {
+            return replaceOnce(from, to);
+        }
     }
     return *this = again;
+}
+
+String& String::replaceOnce(const String& from, const String& to) {
+    for (int at = find(from, 0); at >= 0; at = find(from, at + to.length())) {
+        splice(at, at + from.length(), to);
+    }
+    return *this;
 }
 
 String& String::args(int index, const String& text) {

@@ -38,7 +38,8 @@ public:
     String& append(int number);
     String& appendLine() { return append(NEW_LINE); }
     String& removeLast(int count);
-    /// Replaces every occurrence, also those that a replacement brings about.
+    /// Replaces every occurrence, also those that a replacement brings about. When these would never end, each
+    /// occurrence in the text as it stands is replaced once instead.
     String& replace(const String& from, const String& to);
     /// Fills the placeholders "{index}".
     String& args(int index, const String& text);
@@ -54,6 +55,8 @@ public:
 
 private:
     int find(const String& text, int from) const;
+    /// Replaces each occurrence in the text as it stands.
+    String& replaceOnce(const String& from, const String& to);
     void splice(int from, int to, const String& text);
 
     std::vector<int> codes;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace qor {
 
@@ -137,8 +138,17 @@ double Tools::getCurrentTime() {
     return std::chrono::duration<double>(tessel::Clock::now().time_since_epoch()).count();
 }
 
-int Tools::secondsSince(int timeStamp) {
-    return wrappingSubtract(static_cast<int>(tessel::Clock::seconds()), timeStamp);
+std::int64_t Tools::secondsSince(TimeStamp timeStamp) {
+    std::int64_t elapsed = 0;
+    if (__builtin_sub_overflow(tessel::Clock::seconds(), timeStamp, &elapsed)) {
+        return timeStamp < 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+    }
+    return elapsed;
+}
+
+int Tools::secondsLeft(TimeStamp timeStamp, std::int64_t window) {
+    // Both within int, so that their difference is exact.
+    return saturate(std::int64_t{saturate(window)} - saturate(secondsSince(timeStamp)));
 }
 
 std::string Tools::toTimeHMS(int seconds, TimeShowType type) {

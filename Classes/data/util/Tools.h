@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/util/TimeStamp.h"
 #include "tessel/base/Geometry.h"
 
 #include <string>
@@ -48,8 +49,12 @@ public:
 
     /// Seconds since the epoch, with their fraction.
     static double getCurrentTime();
-    /// Whole seconds from a saved 32-bit time stamp to now; negative when the clock was set back.
-    static int secondsSince(int timeStamp);
+    /// Whole seconds from a saved time stamp to now; negative when the clock was set back. Any stamp gives a number,
+    /// stopped at the ends of 64 bits.
+    static std::int64_t secondsSince(TimeStamp timeStamp);
+    /// What remains of a time window of `window` seconds that opened at the stamp: negative once it has passed, more
+    /// than the window when the clock was set back, and stopped at the ends of int.
+    static int secondsLeft(TimeStamp timeStamp, std::int64_t window);
     /// The fields that the type names, of two digits at least. Hours do not wrap.
     static std::string toTimeHMS(int seconds, TimeShowType type);
     /// "1day:01:01": days, hours and minutes.

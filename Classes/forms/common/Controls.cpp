@@ -16,8 +16,8 @@
 
 namespace qor {
 
-cc::UIBase* Controls::find(Name name) const {
-    return root && !name.empty() ? root->getChildByName(name) : nullptr;
+cc::UIBase* Controls::find(Name name, Need need) const {
+    return root && !name.empty() ? root->getChildByName(name, need) : nullptr;
 }
 
 bool Controls::hasControls(Names names) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "qorCore/component/ui/UIBase.h"
+
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -7,7 +9,6 @@
 namespace cc {
 class AniPlayer;
 class Spine;
-class UIBase;
 struct AnimationID;
 } // namespace cc
 
@@ -19,7 +20,8 @@ class Sprite;
 namespace qor {
 
 /// The controls under one element, by their editor names. Whatever is asked of a control that the layout lacks is
-/// skipped. Every form is one; a list cell or a panel from another layout gets its own: `Controls(cell).show("or3")`.
+/// skipped, and the name counts as missing unless it is asked for as optional. Every form is one; a list cell or a
+/// panel from another layout gets its own: `Controls(cell).show("or3")`.
 class Controls {
 public:
     using Name = const std::string&;
@@ -33,6 +35,11 @@ public:
     template <class T = cc::UIBase>
     T* control(Name name) const {
         return dynamic_cast<T*>(find(name));
+    }
+    /// As `control`, for a name that some of the layouts that this code serves leave out on purpose.
+    template <class T = cc::UIBase>
+    T* optionalControl(Name name) const {
+        return dynamic_cast<T*>(find(name, Need::Optional));
     }
     bool hasControls(Names names) const;
 
@@ -79,7 +86,9 @@ public:
                             Work then = {}) const;
 
 private:
-    cc::UIBase* find(Name name) const;
+    using Need = cc::UIBase::Need;
+
+    cc::UIBase* find(Name name, Need need = Need::Required) const;
     bool attach(Name holder, tessel::Node* node, int zOrder) const;
 
     cc::UIBase* root;

@@ -2,6 +2,7 @@
 
 #include "data/ECOManager.h"
 #include "data/GameData.h"
+#include "data/Products.h"
 #include "data/WingmanManager.h"
 #include "forms/common/Navigation.h"
 #include "qorCore/component/base/Lookup.h"
@@ -12,9 +13,6 @@ namespace {
 
 /// From `CANBUY_FIRE` on.
 constexpr int ITEM_PROPS[]{PropKind::FIRE, PropKind::MAX_FIRE, PropKind::SHIELD, PropKind::BOMB, PropKind::LIFE};
-
-constexpr int FIRST_PLANE_ON_SALE = 3;
-constexpr int PLANE_PRODUCTS[]{15, 16, 17, 18, 19, 24};
 
 Goods goodsOf(Currency currency, int count) {
     if (currency == Currency::Debris)
@@ -79,8 +77,8 @@ bool spendOrShowShortage(Currency currency, int price) {
 }
 
 std::optional<int> productOfPlane(int plane) {
-    const int* product = cc::findAt(PLANE_PRODUCTS, std::int64_t{plane} - FIRST_PLANE_ON_SALE);
-    return product ? std::optional(*product) : std::nullopt;
+    const auto offer = Product::offerOfPlane(plane);
+    return offer ? std::optional(offer->product) : std::nullopt;
 }
 
 } // namespace qor

@@ -1,6 +1,7 @@
 #include "forms/common/Interstitial.h"
 
 #include "data/GameData.h"
+#include "data/GameRules.h"
 #include "forms/common/Navigation.h"
 #include "qorCore/component/ui/UIBase.h"
 #include "tessel/actions/Actions.h"
@@ -14,11 +15,6 @@ constexpr int FEWEST_WAVES_COUNTED = 4;
 constexpr float RESULT_VEIL_DELAY = 0.2f;
 
 } // namespace
-
-bool areAdsOn() {
-    const auto& data = GameData::getInstance();
-    return !data.adsRemoved && !data.adsRemovedToday;
-}
 
 void openInterstitialVeil() {
     auto& data = GameData::getInstance();

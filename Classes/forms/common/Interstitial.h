@@ -6,9 +6,6 @@ class UIBase;
 
 namespace qor {
 
-/// False once ads were removed, by purchase or for the day.
-bool areAdsOn();
-
 /// Opens the veil behind which an interstitial is asked for.
 void openInterstitialVeil();
 

@@ -24,11 +24,11 @@ std::string cutName(const std::string& name) {
     return name.substr(0, length);
 }
 
-std::optional<std::string> timeLeftText(int startTime, int windowSeconds) {
-    const long long left = static_cast<long long>(windowSeconds) - Tools::secondsSince(startTime);
+std::optional<std::string> timeLeftText(TimeStamp startTime, int windowSeconds) {
+    const int left = Tools::secondsLeft(startTime, windowSeconds);
     if (left <= 0)
         return std::nullopt;
-    return Tools::toTimeHMS(static_cast<int>(std::min<long long>(left, INT_MAX)), TimeShowType::HoursMinutesSeconds);
+    return Tools::toTimeHMS(left, TimeShowType::HoursMinutesSeconds);
 }
 
 } // namespace qor

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/util/TimeStamp.h"
+
 #include <optional>
 #include <string>
 
@@ -9,6 +11,6 @@ namespace qor {
 std::string cutName(const std::string& name);
 
 /// What is left of a window that opened at `startTime`, as HH:MM:SS; nothing once it is over.
-std::optional<std::string> timeLeftText(int startTime, int windowSeconds);
+std::optional<std::string> timeLeftText(TimeStamp startTime, int windowSeconds);
 
 } // namespace qor

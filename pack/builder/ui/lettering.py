@@ -10,8 +10,15 @@ DEFAULT_SIZE = 20
 SMALLEST_SIZE = 10
 LINE_HEIGHT = 1.18
 BOLD_WIDENING = 0.04
-# A line may break after a space or beside any Chinese, Japanese or Korean character.
-BREAKABLE = re.compile(r"[^\s\u2e80-\uffff]+ *|. *")
+# Where the game breaks a line: after a space or a hyphen, or beside a Chinese or Japanese character (Korean has
+# spaces), but never before closing punctuation nor after an opening one.
+SPACES = " \t\u3000"
+NEVER_FIRST = ",.!?:;)]}%…’”、。，．！？：；）】》〉」』・ー～ぁぃぅぇぉっゃゅょァィゥェォッャュョ々"
+NEVER_LAST = "([{‘“（【《〈「『"
+IDEOGRAPHIC = ((0x2E80, 0x312F), (0x3190, 0x9FFF), (0xF900, 0xFAFF), (0xFF00, 0xFFEF), (0x20000, 0x3FFFF))
+ROUNDING = 0.01
+# What does not count as a character of its own at the end of a line.
+PUNCTUATION = re.compile(r"[\s.,!?:;…\u3000-\u303f\uff01-\uff0f\uff1a-\uff1f\uff5e]")
 
 
 class Lettering:
@@ -39,12 +46,24 @@ class Lettering:
             return text.split("\n")
         lines = []
         for paragraph in text.split("\n"):
-            lines.append("")
-            for piece in BREAKABLE.findall(paragraph):
-                if lines[-1] and self._width((lines[-1] + piece).rstrip(), size) > width:
-                    lines.append("")
-                lines[-1] += piece
-        return [line.rstrip() for line in lines]
+            while True:
+                count = self._fitting(paragraph, size, width)
+                lines.append(paragraph[:count].rstrip(SPACES))
+                paragraph = paragraph[count:]
+                if not paragraph:
+                    break
+        return lines
+
+    def _fitting(self, paragraph, size, width):
+        """How many characters go on the first line: at least one, and all spaces that follow them."""
+        pen, last_break = 0, 0
+        for i, character in enumerate(paragraph):
+            if i and _may_break(paragraph[i - 1], character):
+                last_break = i
+            pen += self._width(character, size)
+            if i and pen > width + ROUNDING and character not in SPACES:
+                return last_break or i
+        return len(paragraph)
 
     def _extent(self, texts, size, width):
         laid_out = [self.lines(text, size, width) for text in texts]
@@ -64,6 +83,24 @@ class Lettering:
             return wide <= width and tall <= height + size * (LINE_HEIGHT - 1)
         sizes = range(self.size, min(self.size, SMALLEST_SIZE) - 1, -1)
         return [next((size for size in sizes if fits(texts, size)), 0) for texts in self.texts]
+
+
+    def lone_endings(self, sizes, width):
+        """For each language, a wrapped text whose last line holds one character alone at its size, or None."""
+        def lone(text, size):
+            lines = self.lines(text, size, width)
+            return len(lines) > 1 and len(PUNCTUATION.sub("", lines[-1])) == 1
+        return [next((text for text in texts if lone(text, size)), None) for texts, size in zip(self.texts, sizes)]
+
+
+def _ideographic(character):
+    return any(first <= ord(character) <= last for first, last in IDEOGRAPHIC)
+
+
+def _may_break(left, right):
+    if right in SPACES or right in NEVER_FIRST or left in NEVER_LAST:
+        return False
+    return left in SPACES or left == "-" and not right.isdigit() or _ideographic(left) or _ideographic(right)
 
 
 def _nearest_font(pack, size):

@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
+#include <utility>
 
 namespace tessel {
 
@@ -38,9 +39,9 @@ void log(const char* format, ...) {
         std::fprintf(stderr, "%s\n", line);
 }
 
-void setLogSink(std::function<void(std::string_view)> sink) {
+std::function<void(std::string_view)> setLogSink(std::function<void(std::string_view)> sink) {
     std::lock_guard lock{state().mutex};
-    state().sink = std::move(sink);
+    return std::exchange(state().sink, std::move(sink));
 }
 
 void noteMissing(std::string_view kind, std::string_view name) {

@@ -72,6 +72,11 @@ bool hasRealDisplay() {
     return driver != "offscreen" && driver != "dummy";
 }
 
+/// Leaves the video subsystem to be quit by the caller, whatever the answer.
+bool startVideo() {
+    return isDisplayNamed() && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && hasRealDisplay();
+}
+
 /// The frame's size, or the same shape smaller when the desktop has no room for it.
 Size fittedToDesktop(const Size& frameSize) {
     SDL_Rect desktop{};
@@ -110,8 +115,8 @@ std::unique_ptr<Window> Window::open(const std::string& title, const Size& frame
                                      const GLContextAttributes& attributes, std::string& error) {
     auto context = std::make_unique<Context>();
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (!isDisplayNamed() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !hasRealDisplay()) {
-        error = "There is no display to open a window on.";
+    if (!startVideo()) {
+        error = NO_DISPLAY;
         return nullptr;
     }
     requestContext(attributes);
@@ -130,6 +135,12 @@ std::unique_ptr<Window> Window::open(const std::string& title, const Size& frame
         SDL_GL_SetSwapInterval(0);
     Director::instance().setView(View::create(title, frameSize));
     return std::unique_ptr<Window>(new Window(std::move(context)));
+}
+
+bool Window::hasDisplay() {
+    const bool found = startVideo();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return found;
 }
 
 Window::Window(std::unique_ptr<Context> context) : context(std::move(context)) {

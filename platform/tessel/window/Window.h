@@ -13,6 +13,10 @@ namespace tessel {
 /// A resizable desktop window. The mouse is the finger, Esc is the back key, and minimising is going to the background.
 class Window {
 public:
+    static constexpr const char* NO_DISPLAY = "There is no display to open a window on.";
+
+    /// Whether there is a display that a window can be opened on, asked without opening one.
+    static bool hasDisplay();
     /// Installs a view with a frame of that many pixels. Null, and the reason in `error`, when there is no display.
     static std::unique_ptr<Window> open(const std::string& title, const Size& frameSize,
                                         const GLContextAttributes& attributes, std::string& error);

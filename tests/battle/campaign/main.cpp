@@ -1,6 +1,7 @@
 // Plays every level and every boss with the autopilot and no drawing, and prints how each went. With --career it plays
 // the first levels through the real game's screens instead, from a new save.
 #include "data/GameData.h"
+#include "data/GameRules.h"
 #include "tessel/base/Log.h"
 #include "tests/drive/Career.h"
 #include "tests/drive/Sortie.h"
@@ -24,8 +25,8 @@ bool play(support::Battle& battle, support::BattleSetup setup, BattleMode mode, 
     constexpr std::array OUTCOMES{"won", "LOST", "UNFINISHED"};
     std::printf("%-5s %3d  %s in %3d s, %3d kills, %d lives lost, up to %3d threats\n",
                 setup.mode == BattleMode::Boss ? "boss" : "level", setup.number,
-                OUTCOMES[static_cast<size_t>(sortie.outcome)], sortie.frames / 60, GameData::getInstance().battleKills,
-                sortie.livesLost, sortie.mostEnemyBullets);
+                OUTCOMES[static_cast<size_t>(sortie.outcome)], sortie.frames / qor::FRAMES_PER_SECOND,
+                GameData::getInstance().battleKills, sortie.livesLost, sortie.mostEnemyBullets);
     std::fflush(stdout);
     return sortie.outcome == drive::Sortie::Outcome::Won;
 }

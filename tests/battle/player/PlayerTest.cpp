@@ -160,6 +160,16 @@ TEST_F(Plane, AHitCostsALifeAndGivesOneSecondOfImmunity) {
     EXPECT_FALSE(hero().isImmune());
 }
 
+TEST_F(Plane, DyingInSuperFormShowsTheFireLevelThatARevivalBringsBack) {
+    data.setLevelLimit(0, 9);
+    startEmpty();
+    hero().setFireLevel(0, 3, false);
+    hero().setFireLevel(0, Player::SUPER_LEVEL, false);
+    ASSERT_EQ(data.curPowerWave, Player::SUPER_LEVEL + 1);
+    hero().onPlayerDie();
+    EXPECT_EQ(data.curPowerWave, 4);
+}
+
 TEST_F(Plane, TheShieldTakesHitsForSevenSecondsOfBattle) {
     startEmpty();
     hero().showAccShieldEffect();

@@ -163,6 +163,33 @@ TEST_F(Buttons, CanShowAPressedAnimationAndReportToTheControlManager) {
     EXPECT_FALSE(controls.testButtonState(1, State::Held));
 }
 
+TEST_F(Buttons, ReportToTheControlManagerWhateverCallbacksAFormGivesThem) {
+    auto& button = ui.get<UIButton>("reporting");
+    const Vec2 centre = watch(button);
+    button.setTouchDoubleCallback(note('d'));
+    button.setTouchingCallback([](UIBase*) {});
+    for (bool reporting : {true, false}) {
+        controls.initButtonControlCount(2);
+        button.setReportToControlManager(reporting);
+        const auto seen = [this](State state) {
+            ui.runFrames();
+            return controls.testButtonState(1, state);
+        };
+        ui.touchDown(centre);
+        const bool pressed = seen(State::Pressed);
+        ui.runFrames(3);
+        const bool held = seen(State::Held);
+        ui.touchUp(centre);
+        const bool released = seen(State::Released);
+        ui.touchDown(centre);
+        const bool doubled = seen(State::DoubleTapped);
+        ui.touchUp(centre);
+        EXPECT_EQ((std::array{pressed, held, released, doubled}),
+                  (std::array{reporting, reporting, reporting, reporting}));
+        EXPECT_EQ(take(), "ecedc") << reporting;
+    }
+}
+
 TEST_F(Buttons, InMultiTouchModeFollowOneFingerAndAreAlwaysReleased) {
     auto& button = ui.get<UIButton>("multi");
     const Vec2 centre = watch(button);

@@ -131,6 +131,29 @@ TEST_F(RichTexts, PicturesAreSizedCentredInTheirRowAndTappable) {
     EXPECT_EQ(text.getRowCount(), 1);
 }
 
+TEST_F(RichTexts, OneLineTextKeepsAllItsRunsOnTheFirstRow) {
+    engine.writeImage("dot.png", {20, 10, tessel::Color4B::RED});
+    const float a = widthOf("a");
+    const float firstRow = tessel::Label::createWithSystemFont("a", 12)->getContentSize().height;
+    // The positions of the labels and the picture, in the order of the markup: a picture after a line break still
+    // goes down a row.
+    const std::vector<std::pair<std::string, std::vector<tessel::Vec2>>> cases{
+        {"a<br/>b", {{0, 0}, {a, 0}}},
+        {"<br/>a<br/><br/><b>b</b>", {{0, 0}, {a, 0}}},
+        {"a<br/><img src='dot.png'/>b", {{0, 0}, {0, -firstRow}, {a, 0}}},
+    };
+    for (const auto& [xml, positions] : cases) {
+        RichText& text = layOut(xml, 5);
+        text.ignoreContentAdaptWithSize(true);
+        text.formatText();
+        std::vector<tessel::Vec2> found;
+        for (const tessel::Node* node : text.getChildren())
+            found.push_back(node->getPosition());
+        EXPECT_EQ(found, positions) << xml;
+        EXPECT_EQ(text.getRowCount(), 1) << xml;
+    }
+}
+
 TEST_F(RichTexts, BrokenMarkupDoesNoHarm) {
     const support::LogLines quiet;
     for (const char* xml : {"<b>a", "a</b>", "<", "<font size=3>a</font>", "<b><i>a</b></i>"})

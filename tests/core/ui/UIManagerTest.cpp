@@ -1,6 +1,7 @@
 #include "qorCore/component/ui/UIButton.h"
 #include "qorCore/component/ui/UICustomBase.h"
 #include "qorCore/component/ui/UILabelBase.h"
+#include "tessel/base/Log.h"
 #include "tests/core/ui/Points.h"
 #include "tests/support/Pixels.h"
 #include "tests/support/game/UIScene.h"
@@ -45,6 +46,22 @@ TEST(Forms, AFormClassLivesInsideItsContainerAndFindsItsControlsByNameAndType) {
 
     ui.popUp("probe-home");
     EXPECT_FALSE(ui.manager.getPopUpForm<ProbeForm*>("probe-home")->wasOpenWhileBuilt);
+}
+
+TEST(Forms, ANameThatTheLayoutLacksCountsAsMissingUnlessAskedForAsOptional) {
+    UIScene ui;
+    UIBase* form = ui.manager.createFormByName("probe-home", false);
+    EXPECT_TRUE(form->getChildByName("caption"));
+    EXPECT_FALSE(form->getChildByName("captoin"));
+    EXPECT_FALSE(form->getChildByName<UIButton*>("captian", UIBase::Need::Optional));
+    EXPECT_FALSE(form->getOptionalChildByName("spare"));
+    // In the layout, but not built under this element: no misspelling.
+    EXPECT_FALSE(ui.manager.createUIControlByName("probe-home", "panel", false)->getChildByName("under"));
+
+    const auto& missing = tessel::missingNames();
+    EXPECT_TRUE(missing.contains("control probe-home/captoin"));
+    for (const char* found : {"caption", "captian", "spare", "under"})
+        EXPECT_FALSE(missing.contains(std::string("control probe-home/") + found)) << found;
 }
 
 TEST(Forms, AnElementCanBeStampedCustomMadeOrBuiltAhead) {

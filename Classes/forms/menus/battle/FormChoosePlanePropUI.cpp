@@ -1,6 +1,7 @@
 #include "forms/menus/battle/FormChoosePlanePropUI.h"
 
 #include "data/GameData.h"
+#include "data/GameRules.h"
 #include "forms/menus/battle/PropShopEntry.h"
 #include "qorCore/component/ui/UIAniBox.h"
 
@@ -11,7 +12,6 @@ namespace {
 constexpr const char* CLOSE_BUTTON = "bt1";
 constexpr const char* WHEEL_MARK = "or30";
 constexpr const char* SHIP_CHANGED = "showPlaneShip";
-constexpr int LAST_PLANE_ON_SALE = 12;
 
 struct ShipCell {
     std::string button;
@@ -61,7 +61,7 @@ void FormChoosePlanePropUI::choose(int plane) {
     chosenPlane = plane;
     if (GameData::getInstance().planeShipCount[plane] >= 1)
         directUseProp();
-    else if (plane <= LAST_PLANE_ON_SALE)
+    else if (plane <= FESTIVAL_PLANE)
         openPropShop(PropKind::COUNT - 1 + plane, control<cc::UIAniBox>(cellOf(plane).picture));
 }
 

@@ -3,6 +3,7 @@
 #include "app/ads/videoADManager.h"
 #include "app/host/HostCalls.h"
 #include "data/GameData.h"
+#include "data/GameRules.h"
 #include "data/util/Tools.h"
 #include "forms/common/VideoOffer.h"
 
@@ -20,7 +21,7 @@ struct Bonus {
     int plane;
     const char* picture;
 };
-constexpr Bonus BONUSES[]{{9, "or7"}, {11, "or6"}, {12, "or8"}};
+constexpr Bonus BONUSES[]{{TITAN_PLANE, "or7"}, {EXTRA_LIFE_PLANE, "or6"}, {FESTIVAL_PLANE, "or8"}};
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "battle/player/PlayerM.h"
 #include "data/ECOManager.h"
 #include "data/GameData.h"
+#include "data/GameRules.h"
 #include "data/PVEDataManager.h"
 #include "data/WingmanManager.h"
 #include "data/tables/RDAirIDData.h"
@@ -12,7 +13,6 @@
 #include "data/tables/RunDataManager.h"
 #include "forms/common/BattleEntry.h"
 #include "forms/common/Goods.h"
-#include "forms/menus/MenuRules.h"
 #include "forms/menus/battle/PropShopEntry.h"
 #include "qorCore/component/animation/AniPlayer.h"
 #include "qorCore/component/tools/Tools.h"
@@ -66,17 +66,15 @@ struct WingmanSlot {
 };
 
 constexpr WingmanSlot WINGMAN_SLOTS[]{
-    {"bt12", "bt14", 7, &WingmanManager::leftWingmanID},
-    {"bt13", "bt15", 17, &WingmanManager::rightWingmanID},
+    {"bt12", "bt14", LEFT_WINGMAN_LEVEL, &WingmanManager::leftWingmanID},
+    {"bt13", "bt15", RIGHT_WINGMAN_LEVEL, &WingmanManager::rightWingmanID},
 };
 
 /// Levels are only played on this difficulty; the other two are on display.
 constexpr int DIFFICULTY = Difficulty::NORMAL;
-constexpr int PROP_TUTORIAL_LEVEL = 8;
 constexpr float PROP_TUTORIAL_DELAY = 0.1f;
 constexpr int SHIP_BADGE_TAG = 888;
-constexpr int FIRST_LOCKED_PLANE = 3;
-constexpr int NEVER_RECOMMENDED[]{9, VIP_PLANE, 13};
+constexpr int NEVER_RECOMMENDED[]{TITAN_PLANE, VIP_PLANE, UNRELEASED_PLANE};
 
 /// The first plane that the player's stars have only just reached.
 std::optional<int> planeToRemindOf() {

@@ -8,6 +8,7 @@
 #include "battle/effects/SpritePoolManager.h"
 #include "battle/flow/DungeonManager.h"
 #include "data/GameData.h"
+#include "data/GameRules.h"
 #include "data/PVEDataManager.h"
 #include "forms/common/Showcase.h"
 #include "qorCore/component/actions/TesselActionDataManager.h"
@@ -27,7 +28,6 @@ constexpr float PLANE_SCALE = 0.35f;
 constexpr int START_LIVES = 1;
 constexpr int ENDLESS_START_LIVES = 3;
 /// Owning it gives a life in every battle, whichever plane flies.
-constexpr int LIFE_GIVING_PLANE = 11;
 
 void setStartValues(int lives) {
     auto& data = GameData::getInstance();
@@ -38,7 +38,7 @@ void setStartValues(int lives) {
         ++data.extraLives;
         data.setPropType(PropKind::LIFE, false);
     }
-    if (data.planeUnlocked.test(LIFE_GIVING_PLANE))
+    if (data.planeUnlocked.test(EXTRA_LIFE_PLANE))
         ++data.extraLives;
 }
 

@@ -6,9 +6,9 @@
 #include "battle/player/PlayerM.h"
 #include "data/ECOManager.h"
 #include "data/GameData.h"
+#include "data/GameRules.h"
 #include "forms/common/FormBase.h"
 #include "forms/common/Goods.h"
-#include "forms/common/Interstitial.h"
 #include "qorCore/component/tools/Tools.h"
 
 namespace qor {
@@ -17,7 +17,6 @@ namespace {
 
 constexpr int BOSS_LIVES = 1;
 constexpr int LEVEL_LIVES = 2;
-constexpr int FIRST_LEVEL_WITH_LOSS_EVENT = 4;
 
 } // namespace
 
@@ -60,10 +59,10 @@ void Revival::decline() const {
     if (!offer.isOpen())
         return;
     offer.close();
-    cc::Tools::pushFunctionToTesselThread([isLevel = mode == BattleMode::Normal, level = level] {
-        if (isLevel && areAdsOn() && level >= FIRST_LEVEL_WITH_LOSS_EVENT)
+    cc::Tools::pushFunctionToTesselThread([mode = mode, level = level] {
+        if (reportsLossEvent(mode, level))
             postTrackEvent("pass_level");
-        openPopUp(isLevel ? "lose" : "bosslose");
+        openPopUp(mode == BattleMode::Normal ? "lose" : "bosslose");
     });
 }
 

@@ -60,7 +60,7 @@ FormUFOUI::FormUFOUI(Parameters&& parameters)
     video.start([this] {
         auto& hangar = WingmanManager::getInstance();
         hangar.ufoType = offer.ufoType;
-        hangar.setUFOTime(static_cast<long>(Tools::getCurrentTime()));
+        hangar.setUFOTime(static_cast<TimeStamp>(Tools::getCurrentTime()));
         video.play({"watchAD", offer.watchedEvent});
     });
 }

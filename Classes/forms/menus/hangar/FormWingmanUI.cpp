@@ -5,6 +5,8 @@
 #include "app/online/DcUtil.h"
 #include "battle/effects/SoundManager.h"
 #include "data/GameData.h"
+#include "data/GameRules.h"
+#include "data/util/Arithmetic.h"
 #include "data/util/Tools.h"
 #include "forms/menus/hangar/HangarRules.h"
 #include "qorCore/component/actions/TesselActionDataManager.h"
@@ -40,8 +42,6 @@ constexpr const char* FLYING_LABEL = "tb5";
 
 constexpr float POP_UP_DELAY = 0.5f;
 constexpr float COIN_SAVE_DELAY = 30;
-constexpr int TUTORIAL_LEVEL = 9;
-constexpr int OTHER_TUTORIAL_LEVEL = 13;
 constexpr int LEAVE_ACTION = 127;
 constexpr int FIRST_LEVEL_WITH_VIDEO_MARK = 8;
 
@@ -55,9 +55,9 @@ constexpr float QUICK_BUY_ICON_SCALE = 0.35f;
 
 void teachNewcomer() {
     auto& data = GameData::getInstance();
-    if (data.getIsLevelTeached(TUTORIAL_LEVEL) || data.getIsLevelTeached(OTHER_TUTORIAL_LEVEL))
+    if (data.getIsLevelTeached(HANGAR_LEVEL) || data.getIsLevelTeached(SECOND_HANGAR_LESSON_LEVEL))
         return;
-    data.teachRequest = TUTORIAL_LEVEL;
+    data.teachRequest = HANGAR_LEVEL;
     openPopUp("teachitem");
 }
 
@@ -107,7 +107,8 @@ void FormWingmanUI::update(float) {
 
 void FormWingmanUI::offlineCoin() {
     const bign rate = getIncomeRate();
-    const int secondsAway = std::min(Tools::secondsSince(hangar.onlineTime), MOST_OFFLINE_SECONDS);
+    const int secondsAway =
+        saturate(std::min<std::int64_t>(Tools::secondsSince(hangar.onlineTime), MOST_OFFLINE_SECONDS));
     if (rate < LEAST_OFFLINE_RATE || secondsAway < 0)
         return;
     hangar.pendingOfflineCoins = rate * secondsAway;
@@ -157,7 +158,7 @@ void FormWingmanUI::initLeaving() {
     onBackKey(
         [this, sayGoodbye] {
             const auto& data = GameData::getInstance();
-            if (data.topLevel == TUTORIAL_LEVEL && !data.getIsLevelTeached(TUTORIAL_LEVEL))
+            if (data.topLevel == HANGAR_LEVEL && !data.getIsLevelTeached(HANGAR_LEVEL))
                 return;
             sayGoodbye();
             cc::TesselActionDataManager::getInstance().runActionByNode(this, LEAVE_ACTION);
@@ -177,7 +178,7 @@ void FormWingmanUI::saveVisit() {
     if (std::exchange(offlineCoinsOwed, false))
         payOfflineCoins();
     hangar.save(GameDataSaveType::Hangar);
-    hangar.setOnlineTime(static_cast<long>(Tools::getCurrentTime()));
+    hangar.setOnlineTime(static_cast<TimeStamp>(Tools::getCurrentTime()));
     removeTouchEvent();
 }
 

@@ -5,6 +5,7 @@
 #include "app/ads/ADs.h"
 #include "battle/effects/SoundManager.h"
 #include "data/GameData.h"
+#include "data/util/Arithmetic.h"
 #include "data/util/Tools.h"
 #include "forms/menus/hangar/HangarRules.h"
 #include "qorCore/component/actions/TesselActionDataManager.h"
@@ -73,11 +74,11 @@ void FormWingmanUI::addSpeedUp() {
     SoundManager::playSound(SoundManager::SoundEffect::SpeedUp);
     announce("shuangbei");
 
-    ++hangar.adSpeedCount;
+    hangar.adSpeedCount = saturatingAdd(hangar.adSpeedCount, 1);
     hangar.save(GameDataSaveType::SpeedUpCount);
     const bool starts = hangar.adSpeedCount == 1;
     if (starts)
-        hangar.speedStartTime = static_cast<int>(Tools::getCurrentTime());
+        hangar.speedStartTime = static_cast<TimeStamp>(Tools::getCurrentTime());
     excessSpeedUpSeconds = std::max(hangar.timeRemaining(), LONGEST_SPEED_UP) - LONGEST_SPEED_UP;
     if (starts) {
         hangar.speeding = true;

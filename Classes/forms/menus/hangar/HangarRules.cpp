@@ -73,7 +73,7 @@ void payOfflineCoins() {
     auto& hangar = WingmanManager::getInstance();
     hangar.addWingmanCoin(std::exchange(hangar.pendingOfflineCoins, 0));
     hangar.save(GameDataSaveType::WingmanCoin);
-    hangar.setOnlineTime(static_cast<long>(Tools::getCurrentTime()));
+    hangar.setOnlineTime(static_cast<TimeStamp>(Tools::getCurrentTime()));
 }
 
 } // namespace qor

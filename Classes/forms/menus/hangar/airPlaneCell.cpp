@@ -135,7 +135,7 @@ void airPlaneCell::requestVideoPlane() {
 void airPlaneCell::takeVideoPlane(int takenLevel) {
     dropVideoRequests();
     hangar.canWatchAd = false;
-    hangar.setAdBuyTime(static_cast<long>(Tools::getCurrentTime()));
+    hangar.setAdBuyTime(static_cast<TimeStamp>(Tools::getCurrentTime()));
     schedule([this](float) { refreshTime(); }, 1, VIDEO_WAIT_TIMER);
     refreshButton();
     hangar.levelToPlace = takenLevel;

@@ -9,7 +9,7 @@
 #include "data/DailyTaskManager.h"
 #include "data/ECOManager.h"
 #include "data/GameData.h"
-#include "forms/menus/MenuRules.h"
+#include "data/GameRules.h"
 #include "qorCore/component/editorData/MultiLanguageManager.h"
 #include "qorCore/component/server/ServerFunction.h"
 #include "tessel/net/UrlOpener.h"

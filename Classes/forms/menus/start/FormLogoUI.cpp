@@ -8,7 +8,7 @@
 #include "app/online/DcUtil.h"
 #include "battle/flow/DungeonManager.h"
 #include "data/GameData.h"
-#include "forms/menus/MenuRules.h"
+#include "data/GameRules.h"
 #include "forms/shop/store/PaymentHandler.h"
 #include "qorCore/component/editorData/EditorDataManager.h"
 #include "qorCore/component/particles/ParticleDataManager.h"

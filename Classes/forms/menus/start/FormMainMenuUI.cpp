@@ -7,10 +7,12 @@
 #include "battle/effects/SoundManager.h"
 #include "data/ECOManager.h"
 #include "data/GameData.h"
+#include "data/GameRules.h"
+#include "data/Products.h"
 #include "data/util/Tools.h"
 #include "forms/common/Goods.h"
-#include "forms/menus/MenuRules.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace qor {
@@ -24,6 +26,7 @@ constexpr const char* WHEEL_BUTTON = "or24";
 constexpr const char* TASKS_BUTTON = "bt7";
 constexpr const char* BOX_BUTTON = "or33";
 constexpr const char* PVP_BUTTON = "bt8";
+constexpr const char* PVP_LOCK = "or66";
 constexpr const char* CHRISTMAS_BUTTON = "or54";
 constexpr const char* HALLOWEEN_BUTTON = "or55";
 constexpr const char* UFO_BUTTON = "or62";
@@ -36,7 +39,6 @@ constexpr const char* UFO = "or63";
 constexpr const char* UFO_COUNT_LABEL = "tb13";
 constexpr const char* BOX_POINTER = "or42";
 
-constexpr int SEASON_LEVEL = 7;
 constexpr int UFO_VISITS_A_DAY = 5;
 constexpr int VIDEOS_FOR_GIFT_POINT = 10;
 /// After the first win, the sign-in waits for the stars to land.
@@ -111,11 +113,12 @@ void FormMainMenuUI::payUfoJewels() {
 void FormMainMenuUI::initAllButton() {
     onClickPosted(COVER_BUTTON, [] { RuntimeConfigManager::enterToNextScene(GameState::COVER); });
     onClickPosted(PVP_BUTTON, [this] { openPopUp(topLevel < PVP_LEVEL ? "pvp_next" : "pvp_zhu"); });
+    show(PVP_LOCK, topLevel < PVP_LEVEL);
 
-    // The first pack sells planes 3 and 5, the second planes 7 and 8.
-    const auto& owned = GameData::getInstance().planeUnlocked;
-    const bool pastSecond = owned.test(7) || owned.test(8);
-    const bool pastFirst = pastSecond || owned.test(3) || owned.test(5);
+    // The first offer is the plane pack, the second the ace pack.
+    const auto owns = [](int plane) { return GameData::getInstance().planeUnlocked.test(plane); };
+    const bool pastSecond = std::ranges::any_of(Product::ACE_PACK_PLANES, owns);
+    const bool pastFirst = pastSecond || std::ranges::any_of(Product::PLANE_PACK_PLANES, owns);
     show(FIRST_OFFER_BUTTON, !pastFirst);
     show(SECOND_OFFER_BUTTON, pastFirst && !pastSecond);
     show(THIRD_OFFER_BUTTON, pastSecond);

@@ -1,10 +1,10 @@
 // The main menu's boss panel.
 #include "battle/flow/DungeonManager.h"
 #include "data/GameData.h"
+#include "data/GameRules.h"
 #include "data/tables/RDBosssData.h"
 #include "data/tables/RunDataManager.h"
 #include "forms/common/Goods.h"
-#include "forms/menus/MenuRules.h"
 #include "forms/menus/start/FormMainMenuUI.h"
 #include "qorCore/component/animation/AniPlayer.h"
 #include "tessel/actions/Actions.h"
@@ -22,6 +22,7 @@ constexpr const char* NEXT_BUTTON = "bt3";
 constexpr const char* EASIER_BUTTON = "bt2";
 constexpr const char* HARDER_BUTTON = "bt4";
 constexpr const char* START_BUTTON = "bt6";
+constexpr const char* START_LOCK = "or40";
 constexpr const char* NUMBER_LABEL = "tb1";
 constexpr const char* NAME_LABEL = "tb9";
 constexpr const char* JEWELS_LABEL = "tb11";
@@ -192,6 +193,7 @@ void FormMainMenuUI::refreshBossInfo() {
     panel.show(REWARD_TAKEN, taken);
     panel.show(CLAIM_BUTTON, beaten && !taken);
     panel.show(CLAIM_LOCK, !beaten);
+    panel.show(START_LOCK, newestBoss(topLevel) < selectedBoss);
     if (auto* picture = panel.addPicture(REWARD_HOLDER, bosses().getRewardImage(selectedBoss)))
         picture->setTag(REWARD_TAG);
 }

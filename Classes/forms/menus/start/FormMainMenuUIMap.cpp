@@ -2,7 +2,7 @@
 // refilled.
 #include "battle/flow/GameManager.h"
 #include "data/GameData.h"
-#include "forms/menus/MenuRules.h"
+#include "data/GameRules.h"
 #include "forms/menus/start/FormMainMenuUI.h"
 #include "forms/menus/start/LevelItem.h"
 #include "forms/menus/start/LineItem.h"
@@ -26,13 +26,13 @@ namespace {
 
 constexpr int LEVELS_PER_PIECE = 5;
 constexpr int PIECE_COUNT = 4;
-constexpr float PIECE_HEIGHT = GameManager::DESIGN_HEIGHT;
+constexpr float PIECE_HEIGHT = DESIGN_HEIGHT;
 constexpr float BASE_HEIGHT = 230;
 constexpr float MAP_HEIGHT = BASE_HEIGHT + PIECE_HEIGHT * (LEVEL_COUNT / LEVELS_PER_PIECE);
 constexpr float TOP_SCROLL = PIECE_HEIGHT - MAP_HEIGHT;
 /// Nearer to the bottom than this, the lowest piece is in place already.
 constexpr float RECYCLING_SCROLL = -600;
-constexpr float CURRENT_LEVEL_HEIGHT = GameManager::DESIGN_WIDTH / 2 + 200;
+constexpr float CURRENT_LEVEL_HEIGHT = DESIGN_WIDTH / 2 + 200;
 constexpr float ITEM_LIFT = 80;
 constexpr float SIGN_LIFT = 100;
 constexpr int PATH_TAGS = 100;
@@ -135,7 +135,7 @@ void FormMainMenuUI::addMapView() {
         cc::UIScrollView::create(tessel::Director::instance().getVisibleSize(), cc::UIScrollView::Direction::Vertical);
     mapView->setPosition({offset.width, -offset.height});
     mapView->setAutoLayout(false);
-    mapView->setInnerContainerSize({GameManager::DESIGN_WIDTH, MAP_HEIGHT});
+    mapView->setInnerContainerSize({DESIGN_WIDTH, MAP_HEIGHT});
     mapView->setScrollBarEnabled(false);
 
     auto* view = mapView->getInnerScrollView();
@@ -238,13 +238,15 @@ void FormMainMenuUI::showComing() {
     if (!comingSign)
         return;
     comingSign->setAnchorPoint({0.5f, 0});
-    comingSign->setPosition({GameManager::DESIGN_WIDTH / 2, levelHeight(LEVEL_COUNT) + SIGN_LIFT});
+    comingSign->setPosition({DESIGN_WIDTH / 2, levelHeight(LEVEL_COUNT) + SIGN_LIFT});
     mapContainer->addChild(comingSign, Z_SIGN);
 }
 
 TileMap* FormMainMenuUI::findPiece(int level) const {
+    if (level < 1)
+        return nullptr;
     const auto found = std::ranges::find(pieces, (level - 1) / LEVELS_PER_PIECE, &TileMap::getTag);
-    return level < 1 || found == pieces.end() ? nullptr : *found;
+    return found == pieces.end() ? nullptr : *found;
 }
 
 cc::UIBase* FormMainMenuUI::findLevelControl(int level, const char* name) const {

@@ -1,7 +1,8 @@
 // The main menu's three tabs, and the endless panel.
 #include "battle/flow/GameManager.h"
 #include "data/GameData.h"
-#include "forms/menus/MenuRules.h"
+#include "data/GameRules.h"
+#include "data/util/Arithmetic.h"
 #include "forms/menus/start/FormMainMenuUI.h"
 #include "qorCore/component/ui/UICheckBox.h"
 
@@ -44,19 +45,20 @@ void FormMainMenuUI::initEndlessModeUI() {
     panel.onClickPosted(ENDLESS_START_BUTTON, [] { openPopUp("gamein"); });
 
     // The target catches up with the best wave by one step for each menu.
+    // In 64 bits, since a wave index is any stored int.
     auto& data = GameData::getInstance();
-    if (WAVES_PER_TARGET * data.endlessWaveIndex < data.highWave)
+    if (std::int64_t{WAVES_PER_TARGET} * data.endlessWaveIndex < data.highWave)
         data.setEndlessWaveIndex(-1);
-    const int index = data.endlessWaveIndex;
-    const int target = WAVES_PER_TARGET * index;
+    const std::int64_t index = data.endlessWaveIndex;
+    const std::int64_t target = WAVES_PER_TARGET * index;
     panel.setText("tb12", data.highWave);
-    panel.setText("tb9", target);
+    panel.setText("tb9", saturate(target));
     panel.setPercent("or5", static_cast<float>((data.highWave - target + WAVES_PER_TARGET) * 100 / WAVES_PER_TARGET));
 
     // The target's prize: normal and epic boxes take turns.
     panel.show("or2", index % 2 != 0);
     panel.show("or12", index % 2 == 0);
-    panel.setText("tb10", (index + index % 2) / 2);
+    panel.setText("tb10", saturate((index + index % 2) / 2));
 }
 
 void FormMainMenuUI::initGameModeUIPos() {
@@ -147,8 +149,14 @@ void FormMainMenuUI::setEndlessButtonUI(bool on) {
 }
 
 void FormMainMenuUI::setBossButtonUI(bool on) {
-    for (const char* button : {"bt1", "bt2", "bt3", "bt4", "bt5", "bt6", "bt7", "bt8", "or19"})
-        Controls(bossPanel.root).enable(button, on);
+    const Controls panel(bossPanel.root);
+    for (const char* button : {"bt1", "bt2", "bt3", "bt4", "bt6", "bt8", "or19"})
+        panel.enable(button, on);
+    // Two buttons of the row that a layout may leave out.
+    for (const char* spare : {"bt5", "bt7"}) {
+        if (auto* button = panel.optionalControl(spare))
+            button->setEnableUserTouch(on);
+    }
 }
 
 } // namespace qor

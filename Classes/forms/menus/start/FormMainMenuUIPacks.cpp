@@ -1,8 +1,8 @@
 // The main menu's carousel of pack offers.
 #include "app/ads/ADs.h"
 #include "data/GameData.h"
+#include "data/GameRules.h"
 #include "data/util/Tools.h"
-#include "forms/menus/MenuRules.h"
 #include "forms/menus/start/FormMainMenuUI.h"
 #include "tessel/base/Clock.h"
 #include "tessel/widgets/PageView.h"
@@ -22,10 +22,8 @@ constexpr int Z_CAROUSEL = 1000;
 
 enum Page { STARTER_PAGE, ATHENA_PAGE, VALUE_PAGE, LEGEND_PAGE };
 
-constexpr int VALUE_PACK_LEVEL = 21;
 constexpr int LEGEND_WINDOW_SECONDS = 4 * 60 * 60;
 constexpr int FRAMES_PER_PAGE = 90;
-constexpr int FRAMES_PER_SECOND = 60;
 
 } // namespace
 
@@ -43,7 +41,7 @@ void FormMainMenuUI::initShowView() {
     packView->setTouchEnabled(false);
 
     const auto& data = GameData::getInstance();
-    legendSecondsLeft = data.legendPackTime - tessel::Clock::seconds() + LEGEND_WINDOW_SECONDS;
+    legendSecondsLeft = Tools::secondsLeft(data.legendPackTime, LEGEND_WINDOW_SECONDS);
     if (topLevel >= STARTER_PACK_LEVEL && data.gift099)
         addPackPage(STARTER_PAGE, "tpack");
     athenaPack = isAthenaOnOffer() ? addPackPage(ATHENA_PAGE, "yadianna") : nullptr;

@@ -4,7 +4,7 @@
 #include "battle/flow/GameManager.h"
 #include "data/ECOManager.h"
 #include "data/GameData.h"
-#include "forms/menus/MenuRules.h"
+#include "data/GameRules.h"
 #include "forms/menus/start/FormMainMenuUI.h"
 #include "qorCore/component/animation/Spine.h"
 #include "qorCore/component/particles/Particle.h"
@@ -36,7 +36,8 @@ constexpr float POINTER_SECONDS = 4;
 constexpr int LAST_GUIDED_LEVEL = 5;
 constexpr int RESULTS_PER_VIDEO_OFFER = 3;
 /// Another pop-up has the stage at these top levels.
-constexpr std::array LEVELS_WITHOUT_VIDEO_OFFER{7, 9, 11, 17, 21};
+constexpr std::array LEVELS_WITHOUT_VIDEO_OFFER{LEFT_WINGMAN_LEVEL, HANGAR_LEVEL, STARTER_PACK_LEVEL,
+                                                RIGHT_WINGMAN_LEVEL, PVP_LEVEL};
 
 /// Gives true when the offer was due.
 bool offerVideoWhenDue() {
@@ -132,7 +133,7 @@ void FormMainMenuUI::followUpWin() {
         offerVideoWhenDue();
 
     switch (topLevel) {
-    case 7:
+    case LEFT_WINGMAN_LEVEL:
     case PVP_LEVEL:
         data.teachRequest = topLevel;
         openPopUp("teachitem");
@@ -152,11 +153,11 @@ void FormMainMenuUI::followUpWin() {
         if (data.gift099)
             openPopUp("tpack");
         break;
-    case 17:
+    case RIGHT_WINGMAN_LEVEL:
         data.teachRequest = topLevel;
         openPopUp("jiesuor");
         break;
-    case 22:
+    case VALUE_PACK_OFFER_LEVEL:
         data.valuePackFromMenu = true;
         openPopUp("valuepack");
         break;

@@ -1,6 +1,7 @@
 #include "forms/menus/start/FormShowTeachUI.h"
 
 #include "data/GameData.h"
+#include "data/GameRules.h"
 #include "qorCore/component/tutorial/TeachManager.h"
 
 namespace qor {
@@ -15,11 +16,11 @@ struct Lesson {
     int replacedByLevel = 0; ///< A player who was taught at this level needs the lesson no more.
 };
 
-constexpr Lesson LEVEL_8_LESSON{.level = 8, .sequence = 0};
+constexpr Lesson PROP_LESSON{.level = PROP_TUTORIAL_LEVEL, .sequence = 0};
 constexpr Lesson REQUESTED_LESSONS[]{
-    {.level = 7, .sequence = 2, .announcement = "trytanban"},
-    {.level = 9, .sequence = 3, .replacedByLevel = 13},
-    {.level = 21, .sequence = 4, .announcement = "pvp_jie"},
+    {.level = LEFT_WINGMAN_LEVEL, .sequence = 2, .announcement = "trytanban"},
+    {.level = HANGAR_LEVEL, .sequence = 3, .replacedByLevel = SECOND_HANGAR_LESSON_LEVEL},
+    {.level = PVP_LEVEL, .sequence = 4, .announcement = "pvp_jie"},
 };
 
 void teach(const Lesson& lesson) {
@@ -38,8 +39,8 @@ FormShowTeachUI::FormShowTeachUI(Parameters&& parameters) : Form(std::move(param
     closePopUp("teachitem");
 
     const auto& data = GameData::getInstance();
-    if (data.topLevel == LEVEL_8_LESSON.level)
-        teach(LEVEL_8_LESSON);
+    if (data.topLevel == PROP_LESSON.level)
+        teach(PROP_LESSON);
     for (const Lesson& lesson : REQUESTED_LESSONS) {
         if (data.teachRequest == lesson.level && !data.getIsLevelTeached(lesson.level) &&
             !data.getIsLevelTeached(lesson.replacedByLevel))

@@ -2,7 +2,7 @@
 
 #include "battle/flow/DungeonManager.h"
 #include "data/GameData.h"
-#include "forms/menus/MenuRules.h"
+#include "data/GameRules.h"
 #include "forms/menus/start/FormMainMenuUI.h"
 
 namespace qor {

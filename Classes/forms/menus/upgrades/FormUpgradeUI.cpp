@@ -1,9 +1,10 @@
 #include "forms/menus/upgrades/FormUpgradeUI.h"
 
 #include "data/GameData.h"
+#include "data/GameRules.h"
+#include "data/Products.h"
 #include "data/WingmanManager.h"
 #include "forms/common/Goods.h"
-#include "forms/menus/MenuRules.h"
 #include "forms/menus/upgrades/FormWmUpgradeUI.h"
 #include "tessel/base/Clock.h"
 
@@ -19,8 +20,6 @@ constexpr const char* RIGHT_SLOT = "or94";
 constexpr const char* PLANE_PACK_OFFER = "or39";
 constexpr const char* ATHENA_OFFER = "or40";
 constexpr const char* ATHENA_COUNTDOWN = "tb29";
-
-constexpr int PLANE_PACK_PLANES[]{3, 5};
 
 bool isUnlocked(int plane) {
     return GameData::getInstance().planeUnlocked.test(plane);
@@ -94,7 +93,7 @@ void FormUpgradeUI::initGiftBt() {
         data.openAthenaTime();
         data.setAthenaTime(tessel::Clock::seconds());
     }
-    if (std::ranges::any_of(PLANE_PACK_PLANES, isUnlocked))
+    if (std::ranges::any_of(Product::PLANE_PACK_PLANES, isUnlocked))
         hide(PLANE_PACK_OFFER);
     if (!athenaReached || athenaTimeLeft().empty())
         hide(ATHENA_OFFER);

@@ -7,11 +7,11 @@
 #include "battle/effects/SoundManager.h"
 #include "data/ECOManager.h"
 #include "data/GameData.h"
+#include "data/GameRules.h"
 #include "data/tables/RDAirIDData.h"
 #include "data/tables/RDAirIDData2.h"
 #include "data/tables/RunDataManager.h"
 #include "forms/common/Goods.h"
-#include "forms/menus/MenuRules.h"
 #include "forms/menus/upgrades/PlaneTrack.h"
 
 #include <algorithm>
@@ -36,12 +36,6 @@ constexpr const char* BUY_BUTTON = "bt7";
 constexpr const char* BUY_PRICE = "tb7";
 constexpr const char* UNLOCK_HOLDER = "or63";
 
-constexpr int TITAN_PLANE = 9;
-constexpr int EXTRA_LIFE_PLANE = 11;
-constexpr int FESTIVAL_PLANE = 12;
-constexpr int UNRELEASED_PLANE = 13;
-constexpr int UNLOCK_GAIN = 5000;
-
 /// What is said of a plane that the store does not sell, while it is locked.
 constexpr struct {
     int plane;
@@ -51,11 +45,6 @@ constexpr struct {
           {EXTRA_LIFE_PLANE, "or105"},
           {FESTIVAL_PLANE, "tb25"},
           {UNRELEASED_PLANE, "or106"}};
-
-bool isOwned(int plane) {
-    const auto& data = GameData::getInstance();
-    return data.planeUnlocked.test(plane) && (plane != VIP_PLANE || data.adsRemoved);
-}
 
 bool isUnlockedByStars(int plane) {
     return plane != VIP_PLANE && plane != UNRELEASED_PLANE;
@@ -100,7 +89,7 @@ const FormUpgradeUI::TrackRow FormUpgradeUI::TRACK_ROWS[]{
      .cost = "tb10",
      .icons = {"or53", "or107", "or112"},
      .redPoint = "or5",
-     .powerGain = 750},
+     .powerGain = POWER_PER_LEVEL_LIMIT},
     {.kind = PlaneTrack::Kind::Power,
      .button = "bt5",
      .fullMark = "bt9",
@@ -109,15 +98,15 @@ const FormUpgradeUI::TrackRow FormUpgradeUI::TRACK_ROWS[]{
      .redPoint = "or6",
      .bonus = "tb19",
      .percentPerStep = 5,
-     .powerGain = 300},
+     .powerGain = POWER_PER_POWER_LEVEL},
     {.kind = PlaneTrack::Kind::Dodge,
      .button = "bt11",
      .fullMark = "tb34",
      .cost = "tb31",
      .icons = {"or109", "or111", "or114"},
      .bonus = "tb32",
-     .percentPerStep = 3,
-     .powerGain = 100},
+     .percentPerStep = DODGE_PERCENT_PER_LEVEL,
+     .powerGain = POWER_PER_DODGE_LEVEL},
 };
 
 void FormUpgradeUI::initUIInfo() {
@@ -136,7 +125,7 @@ bool FormUpgradeUI::hasRedPoint(int plane) const {
 }
 
 void FormUpgradeUI::refreshButton() {
-    const bool owned = isOwned(current);
+    const bool owned = ownsPlane(current);
     showAll({UNLOCKED_PLANE_PANEL, OWNED_MARK}, owned);
     show(LOCKED_PLANE_PANEL, !owned);
     for (const auto& [plane, note] : NOTES)
@@ -242,7 +231,7 @@ void FormUpgradeUI::unClockSpine() {
         boostPending = false;
         setTouchEnable(true);
         showUpdateSpine();
-        showCurUpatePower(UNLOCK_GAIN);
+        showCurUpatePower(POWER_PER_PLANE);
         openPopUp("zhulijinbi");
     });
 }

@@ -8,12 +8,12 @@
 #include "battle/flow/CountryFlag.h"
 #include "battle/player/PlayerM.h"
 #include "data/GameData.h"
+#include "data/GameRules.h"
 #include "data/PVEDataManager.h"
 #include "data/WingmanManager.h"
 #include "forms/common/Pilot.h"
 #include "forms/common/Showcase.h"
 #include "forms/common/Texts.h"
-#include "forms/menus/MenuRules.h"
 
 namespace qor {
 
@@ -65,8 +65,7 @@ void FormUserInfoUI::showRecords() {
 
 void FormUserInfoUI::showCollection() {
     std::vector<int> planes = PlayerM::getUnLockPlane();
-    if (!GameData::getInstance().adsRemoved)
-        std::erase(planes, VIP_PLANE);
+    std::erase_if(planes, [](int plane) { return !ownsPlane(plane); });
     if (!planes.empty())
         addShowcase(*this, SHOWCASE, planes.back());
     for (int plane : planes)

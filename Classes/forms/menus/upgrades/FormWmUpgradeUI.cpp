@@ -2,6 +2,7 @@
 
 #include "data/ECOManager.h"
 #include "data/GameData.h"
+#include "data/GameRules.h"
 #include "data/WingmanManager.h"
 #include "data/WingmanPower.h"
 #include "data/tables/RDWingmanIDData.h"
@@ -35,7 +36,6 @@ constexpr const char* RETURN_BUTTON = "or107";
 /// Of the plane screen.
 constexpr const char* PLANE_SCREEN_SLOTS = "or96";
 
-constexpr int SPECIAL_WINGMAN = 9;
 constexpr int ONE_MORE = -1;
 
 struct Step {

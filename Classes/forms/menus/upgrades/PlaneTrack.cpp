@@ -2,6 +2,7 @@
 
 #include "data/ECOManager.h"
 #include "data/GameData.h"
+#include "data/GameRules.h"
 #include "data/tables/RDAirIDData.h"
 #include "data/tables/RDAirIDData2.h"
 #include "data/tables/RunDataManager.h"
@@ -11,7 +12,6 @@ namespace qor {
 
 namespace {
 
-constexpr int PLANE_WITHOUT_UPGRADES = 13;
 constexpr int ONE_MORE = -1;
 
 struct Rules {
@@ -42,7 +42,7 @@ int PlaneTrack::value() const {
 }
 
 bool PlaneTrack::isFull() const {
-    return value() >= (plane == PLANE_WITHOUT_UPGRADES ? 0 : rulesOf(kind).maximum);
+    return value() >= (plane == UNRELEASED_PLANE ? 0 : rulesOf(kind).maximum);
 }
 
 const UpgradeCost* PlaneTrack::nextStep() const {

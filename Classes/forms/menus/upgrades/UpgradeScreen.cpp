@@ -5,6 +5,7 @@
 #include "battle/flow/DungeonManager.h"
 #include "battle/player/Player.h"
 #include "data/GameData.h"
+#include "data/GameRules.h"
 #include "data/WingmanManager.h"
 #include "data/tables/RDAirIDData.h"
 #include "data/tables/RunDataManager.h"
@@ -35,9 +36,6 @@ constexpr const char* GAIN_LABEL = "tb21";
 
 const tessel::Vec2 CENTRE{0.5f, 0.5f};
 constexpr float SCROLL_SECONDS = 1;
-
-/// The top levels from which the left and the right slot are open.
-constexpr std::array SLOT_LEVELS{7, 17};
 
 constexpr float BOB_HEIGHT = 3;
 constexpr float BOB_SECONDS = 0.5f;
@@ -148,7 +146,7 @@ void UpgradeScreen::markCurrentCell() {
 void UpgradeScreen::initUIStatus() {
     for (size_t side = 0; side < layout.slots.size(); ++side) {
         const WingmanSlot& slot = layout.slots[side];
-        const bool open = GameData::getInstance().topLevel >= SLOT_LEVELS[side];
+        const bool open = GameData::getInstance().topLevel >= WINGMAN_SLOT_LEVELS[side];
         show(slot.button, open);
         show(slot.lockCover, !open);
     }
@@ -158,7 +156,7 @@ void UpgradeScreen::initUIStatus() {
 void UpgradeScreen::refreshWingman() {
     for (size_t side = 0; side < layout.slots.size(); ++side) {
         const int wingman = wingmanOn(side);
-        if (wingman < 0 || GameData::getInstance().topLevel < SLOT_LEVELS[side])
+        if (wingman < 0 || GameData::getInstance().topLevel < WINGMAN_SLOT_LEVELS[side])
             continue;
         cc::AniPlayer*& display = wingmanDisplays[side];
         if (!display)

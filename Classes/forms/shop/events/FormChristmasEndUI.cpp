@@ -1,8 +1,8 @@
 #include "forms/shop/events/FormChristmasEndUI.h"
 
 #include "data/GameData.h"
+#include "data/GameRules.h"
 #include "forms/common/Goods.h"
-#include "forms/common/Interstitial.h"
 
 #include <utility>
 

@@ -1,7 +1,8 @@
 #include "forms/shop/events/FormChristmasGiftUI.h"
 
 #include "data/GameData.h"
-#include "forms/shop/store/Products.h"
+#include "data/GameRules.h"
+#include "data/Products.h"
 
 namespace qor {
 
@@ -19,8 +20,8 @@ FormChristmasGiftUI::FormChristmasGiftUI(Parameters&& parameters) : Form(std::mo
     showPlaneOffer();
     onPurchase([this](int product) {
         auto& data = GameData::getInstance();
-        if (product == Product::CHRISTMAS_PLANE && !data.planeUnlocked.test(CHRISTMAS_PLANE_ID))
-            data.setPlaneUnclock(CHRISTMAS_PLANE_ID);
+        if (product == Product::CHRISTMAS_PLANE && !data.planeUnlocked.test(FESTIVAL_PLANE))
+            data.setPlaneUnclock(FESTIVAL_PLANE);
         showPlaneOffer();
         openPopUp("buyR");
     });
@@ -29,7 +30,7 @@ FormChristmasGiftUI::FormChristmasGiftUI(Parameters&& parameters) : Form(std::mo
 }
 
 void FormChristmasGiftUI::showPlaneOffer() {
-    const bool owned = GameData::getInstance().planeUnlocked.test(CHRISTMAS_PLANE_ID);
+    const bool owned = GameData::getInstance().planeUnlocked.test(FESTIVAL_PLANE);
     showAll({"or6", "or8"}, owned);
     show(PLANE_BUTTON, !owned);
 }

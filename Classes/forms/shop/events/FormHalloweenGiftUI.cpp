@@ -1,6 +1,7 @@
 #include "forms/shop/events/FormHalloweenGiftUI.h"
 
 #include "data/GameData.h"
+#include "data/Products.h"
 #include "forms/common/Goods.h"
 #include "qorCore/component/ui/UIProgressBar.h"
 
@@ -17,9 +18,9 @@ struct Pack {
 };
 
 constexpr Pack PACKS[]{
-    {29, 0.99f, "tb1", "or3", "or14"},
-    {30, 4.99f, "tb3", "or4", "or15"},
-    {31, 29.99f, "tb2", "or5", "or16"},
+    {Product::HALLOWEEN_SMALL, 0.99f, "tb1", "or3", "or14"},
+    {Product::HALLOWEEN_MEDIUM, 4.99f, "tb3", "or4", "or15"},
+    {Product::HALLOWEEN_LARGE, 29.99f, "tb2", "or5", "or16"},
 };
 
 struct Gift {

@@ -1,7 +1,7 @@
 #include "forms/shop/offers/FormGift3UI.h"
 
 #include "data/GameData.h"
-#include "forms/shop/store/Products.h"
+#include "data/Products.h"
 #include "tessel/base/Clock.h"
 
 namespace qor {

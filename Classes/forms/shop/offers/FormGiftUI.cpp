@@ -38,7 +38,7 @@ std::string weekLeftText() {
     auto& data = GameData::getInstance();
     if (Tools::secondsSince(data.giftTime) >= WEEK_SECONDS)
         data.setgiftTime(tessel::Clock::seconds());
-    return Tools::toTimeDHMS(WEEK_SECONDS - Tools::secondsSince(data.giftTime), data.language);
+    return Tools::toTimeDHMS(Tools::secondsLeft(data.giftTime, WEEK_SECONDS), data.language);
 }
 
 void claimGift() {

@@ -4,7 +4,7 @@
 #include "app/ads/ADs.h"
 #include "app/host/HostCalls.h"
 #include "data/GameData.h"
-#include "forms/shop/store/Products.h"
+#include "data/Products.h"
 #include "qorCore/component/ui/UIListView.h"
 #include "tessel/net/UrlOpener.h"
 

@@ -2,8 +2,8 @@
 
 #include "battle/player/Player.h"
 #include "data/GameData.h"
+#include "data/Products.h"
 #include "forms/common/Showcase.h"
-#include "forms/shop/store/Products.h"
 #include "tessel/base/Clock.h"
 
 namespace qor {

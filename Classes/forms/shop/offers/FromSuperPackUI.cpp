@@ -1,7 +1,7 @@
 #include "forms/shop/offers/FromSuperPackUI.h"
 
 #include "data/GameData.h"
-#include "forms/shop/store/Products.h"
+#include "data/Products.h"
 
 namespace qor {
 

@@ -1,6 +1,6 @@
 #include "forms/shop/offers/FromTravelingPackUI.h"
 
-#include "forms/shop/store/Products.h"
+#include "data/Products.h"
 
 namespace qor {
 

@@ -29,7 +29,8 @@ void PackOffer::leaveOnRefreshAfterBackKey(Work work) {
     });
 }
 
-void PackOffer::showWindow(Name label, const int& startTime, int seconds, Name closeButton, const Work& startWindow) {
+void PackOffer::showWindow(Name label, const TimeStamp& startTime, int seconds, Name closeButton,
+                           const Work& startWindow) {
     setText(label, "");
     showCountdown(label, [&startTime, seconds] { return timeLeftText(startTime, seconds); });
     onClick(closeButton, startWindow);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/util/TimeStamp.h"
 #include "forms/common/FormBase.h"
 
 namespace qor {
@@ -24,7 +25,7 @@ protected:
     void leaveOnRefreshAfterBackKey(Work work = {});
     /// For an offer whose window opens when the player turns it down: shows what is left of the window, and runs
     /// `startWindow` on either way of leaving.
-    void showWindow(Name label, const int& startTime, int seconds, Name closeButton, const Work& startWindow);
+    void showWindow(Name label, const TimeStamp& startTime, int seconds, Name closeButton, const Work& startWindow);
     /// Closes the offer and has the plane upgrades take note of the new planes.
     void closeWithNewPlanes();
 

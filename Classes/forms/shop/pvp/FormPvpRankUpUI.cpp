@@ -1,5 +1,6 @@
 #include "forms/shop/pvp/FormPvpRankUpUI.h"
 
+#include "data/GameRules.h"
 #include "forms/common/Interstitial.h"
 #include "forms/shop/pvp/PvpControls.h"
 #include "forms/shop/pvp/PvpLadder.h"

@@ -110,8 +110,8 @@ void FormPvpShopUI::startCountdown() {
 }
 
 void FormPvpShopUI::refreshTime() {
-    const std::int64_t limit = (HOURS_TO_RESTOCK - pvp().shopAdCount) * SECONDS_PER_HOUR;
-    const int left = saturate(limit - Tools::secondsSince(pvp().shopTime));
+    const std::int64_t limit = (std::int64_t{HOURS_TO_RESTOCK} - pvp().shopAdCount) * SECONDS_PER_HOUR;
+    const int left = Tools::secondsLeft(pvp().shopTime, limit);
     setText(COUNTDOWN, Tools::toTimeHMS(std::max(left, 0), TimeShowType::HoursMinutesSeconds));
     if (left >= 0)
         return;

@@ -5,6 +5,7 @@
 #include "battle/flow/CountryFlag.h"
 #include "battle/flow/DungeonManager.h"
 #include "data/GameData.h"
+#include "data/GameRules.h"
 #include "data/util/Arithmetic.h"
 #include "data/util/Tools.h"
 #include "forms/common/BattleEntry.h"
@@ -40,7 +41,6 @@ constexpr std::array<Rank, 3> RANKS_AT_A_WAVE_CHANGE{{{1, 0}, {2, 3}, {3, 0}}};
 constexpr int MOST_COINS_WITHOUT_AD = 500;
 constexpr int MOST_COINS_OF_A_SMALL_SHOWER = 100;
 constexpr int STREAK_FOR_SUPPLY_PACK = 3;
-constexpr int FRAMES_PER_SECOND = 60;
 
 PVEDataManager& pvp() {
     return PVEDataManager::getInstance();
@@ -115,7 +115,7 @@ void FormPvpUI::showRank() {
     for (const auto& panel : STARS.panels)
         hide(panel.name);
     STARS.show(*this, rank);
-    const bool hasFirepowerNote = rank.tier == 4 || rank.tier == 5;
+    const bool hasFirepowerNote = rank.tier >= PVP_TIER_OF_EXTRA_FIRE && rank.tier < PVP_TIER_OF_REVIVE_BOMB;
     show("tb17", hasFirepowerNote);
     setText("tb21", truncateToInt(PVEDataManager::powerOfTier(rank.tier)));
 }
@@ -151,7 +151,7 @@ void FormPvpUI::openMint() {
 }
 
 void FormPvpUI::refreshTime() {
-    mineAmount = PvpMine::amountAfter(mineLevel, Tools::secondsSince(pvp().mineTime));
+    mineAmount = PvpMine::amountAfter(mineLevel, saturate(Tools::secondsSince(pvp().mineTime)));
     if (mineAmount >= PvpMine::capacity(mineLevel))
         stopTimer(MINE_TIMER);
     show(COLLECT_BUTTON, mineAmount > 0);
@@ -193,7 +193,7 @@ void FormPvpUI::showSupplyPack() {
     show(SUPPLY_BUTTON, pvp().supplyPackOnOffer);
     if (!pvp().supplyPackOnOffer)
         return;
-    supplySeconds = saturatingSubtract(FromSupplyPackUI::WINDOW_SECONDS, Tools::secondsSince(pvp().supplyPackTime));
+    supplySeconds = Tools::secondsLeft(pvp().supplyPackTime, FromSupplyPackUI::WINDOW_SECONDS);
     showSupplyTime();
     unscheduleUpdate();
     scheduleUpdate();

@@ -1,6 +1,7 @@
 #include "forms/shop/store/FormBuyTryPlaneUI.h"
 
 #include "data/GameData.h"
+#include "data/Products.h"
 #include "forms/common/Goods.h"
 #include "forms/common/Showcase.h"
 
@@ -11,7 +12,6 @@ namespace {
 constexpr const char* SHOWCASE = "or7";
 constexpr const char* PRICE_LABEL = "tb1";
 constexpr const char* SALE_TAG = "or9";
-constexpr int FULL_PRICE_PLANE = 8;
 
 } // namespace
 
@@ -27,7 +27,7 @@ FormBuyTryPlaneUI::FormBuyTryPlaneUI(Parameters&& parameters) : Form(std::move(p
             setPrice(PRICE_LABEL, *product);
         else
             setText(PRICE_LABEL, "");
-        show(SALE_TAG, product && plane != FULL_PRICE_PLANE);
+        show(SALE_TAG, product && Product::offerOfPlane(plane)->discounted);
         addShowcase(*this, SHOWCASE, plane);
     }
     if (product) {

@@ -1,6 +1,7 @@
 #include "forms/shop/store/FormCDkeyUI.h"
 
 #include "data/GameData.h"
+#include "data/GameRules.h"
 #include "data/WingmanManager.h"
 #include "data/util/bign.h"
 #include "forms/common/Goods.h"
@@ -34,7 +35,6 @@ constexpr int FIRST_TOP_LEVEL_ID = 35;
 constexpr int HANGAR_COINS_ID = 38;
 constexpr int DEBRIS_ID = 39;
 
-constexpr int FIRST_PLANE = 3;
 constexpr int FIRST_SHIP_PLANE = 1;
 constexpr int TOP_LEVELS[]{LEVEL_COUNT, 130, 50};
 /// A locked wingman brings parts along only from this count on.
@@ -62,7 +62,7 @@ void FormCDkeyUI::getReward(int goodsId, int count) {
     else if (goodsId < FIRST_PLANE_ID)
         grantWingman(goodsId - FIRST_WINGMAN_ID, count);
     else if (goodsId < FIRST_SHIP_ID)
-        grant(Goods::plane(goodsId - FIRST_PLANE_ID + FIRST_PLANE));
+        grant(Goods::plane(goodsId - FIRST_PLANE_ID + FIRST_LOCKED_PLANE));
     else if (goodsId < FIRST_TOP_LEVEL_ID)
         grant(Goods::ship(goodsId - FIRST_SHIP_ID + FIRST_SHIP_PLANE, count));
     else if (goodsId < HANGAR_COINS_ID)

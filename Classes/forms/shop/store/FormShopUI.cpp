@@ -2,7 +2,7 @@
 
 #include "app/ads/ADs.h"
 #include "battle/flow/GameManager.h"
-#include "forms/shop/store/Products.h"
+#include "data/Products.h"
 #include "qorCore/component/ui/UIListView.h"
 
 namespace qor {
@@ -70,15 +70,15 @@ void FormShopUI::buildCoinPage() {
     page->setAnchorType(UIAnchorType::Centre);
     page->placeAt({0, -COIN_PAGE_DROP * GameManager::getInstance().getDesignOffset().height});
     coinButtons = sell(page, {
-                                 {27, "tb9", "or39"},
-                                 {8, "tb2", "or40"},
-                                 {7, "tb1", "or41"},
-                                 {10, "tb4", "or42"},
-                                 {12, "tb6", "or43"},
-                                 {14, "tb8", "or44"},
-                                 {9, "tb3", "or45"},
-                                 {11, "tb5", "or46"},
-                                 {13, "tb7", "or47"},
+                                 {Product::COINS_AND_JEWELS, "tb9", "or39"},
+                                 {Product::JEWELS_200, "tb2", "or40"},
+                                 {Product::COINS_100K, "tb1", "or41"},
+                                 {Product::JEWELS_80, "tb4", "or42"},
+                                 {Product::JEWELS_20, "tb6", "or43"},
+                                 {Product::JEWELS_10, "tb8", "or44"},
+                                 {Product::COINS_40K, "tb3", "or45"},
+                                 {Product::COINS_10K, "tb5", "or46"},
+                                 {Product::COINS_5K, "tb7", "or47"},
                              });
 }
 

@@ -2,6 +2,7 @@
 
 #include "qorCore/component/tools/Tools.h"
 #include "qorCore/component/ui/UIManager.h"
+#include "tessel/base/Log.h"
 #include "tessel/events/EventListener.h"
 
 #include <algorithm>
@@ -36,9 +37,13 @@ int UIBase::getBlockValue(FormDataType type) const {
     return UIManager::getInstance().getBlockDataByType(formIndex, blockIndex, type);
 }
 
-UIBase* UIBase::findChildByName(const std::string& form, const std::string& name) {
+UIBase* UIBase::findChildByName(const std::string& form, const std::string& name, Need need) {
     const auto& index = UIManager::getInstance().getUIDataIndexByName(form, name);
-    return index.formIndex < 0 || index.blockIndex < 0 ? nullptr : findChildByIndex(index.formIndex, index.blockIndex);
+    if (index.formIndex >= 0 && index.blockIndex >= 0)
+        return findChildByIndex(index.formIndex, index.blockIndex);
+    if (need == Need::Required)
+        tessel::noteMissing("control", form + "/" + name);
+    return nullptr;
 }
 
 UIBase* UIBase::findChildByIndex(int form, int block) {

@@ -66,17 +66,25 @@ public:
     /// True for a form object and for the container around it.
     bool isForm() const { return elementName.empty() || elementName == formName; }
 
+    /// Whether a name that the layout lacks is a fault, noted as missing like a file that is not there, or a control
+    /// that the code asks for on purpose in layouts that may leave it out.
+    enum class Need { Required, Optional };
+
     /// This element or the descendant of that editor name; null when there is none or it is no T. T is a pointer type.
     template <class T = UIBase*>
-    T getChildByName(const std::string& name) {
-        return getChildByName<T>(formName, name);
+    T getChildByName(const std::string& name, Need need = Need::Required) {
+        return getChildByName<T>(formName, name, need);
     }
     template <class T = UIBase*>
-    T getChildByName(const std::string& form, const std::string& name) {
+    T getChildByName(const std::string& form, const std::string& name, Need need = Need::Required) {
         static_assert(std::is_pointer_v<T>);
-        return dynamic_cast<T>(findChildByName(form, name));
+        return dynamic_cast<T>(findChildByName(form, name, need));
     }
-    UIBase* findChildByName(const std::string& form, const std::string& name);
+    template <class T = UIBase*>
+    T getOptionalChildByName(const std::string& name) {
+        return getChildByName<T>(formName, name, Need::Optional);
+    }
+    UIBase* findChildByName(const std::string& form, const std::string& name, Need need = Need::Required);
     UIBase* findChildByIndex(int form, int block);
 
     // Child elements. An element leaves its list when it leaves its parent node or dies.

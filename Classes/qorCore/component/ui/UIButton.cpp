@@ -1,6 +1,5 @@
 #include "qorCore/component/ui/UIButton.h"
 
-#include "qorCore/component/scene/ControlManager.h"
 #include "qorCore/component/ui/UIControlFields.h"
 #include "qorCore/component/ui/UIManager.h"
 #include "tessel/actions/Actions.h"
@@ -44,7 +43,8 @@ UIButton::UIButton(const std::string& form, const std::string& element, const UI
     pressedAnimationMode = fields.choice<PressedAnimationMode>(PRESSED_ANIMATION_MODE);
     listen(fields.choice<TouchMode>(TOUCH_MODE), fields.isOn(SWALLOWS));
     if (fields.number(CONTROL_ID) >= 0) {
-        reportToControlManager(fields.number(CONTROL_ID));
+        controlId = fields.number(CONTROL_ID);
+        startTicking();
     }
 }
 
@@ -76,22 +76,21 @@ void UIButton::listenForAllTouches() {
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
 }
 
-void UIButton::reportToControlManager(int buttonId) {
-    using State = ControlManager::ControlState;
-    const auto report = [this, buttonId](State state, bool on) {
-        if (reportsToControlManager) {
-            ControlManager::getInstance().setButtonState(buttonId, state, on);
-        }
-    };
-    const auto reportRelease = [report](UIBase*) {
-        report(State::Held, false);
-        report(State::Released, true);
-    };
-    setTouchEnterCallback([report](UIBase*) { report(State::Pressed, true); });
-    setTouchingCallback([report](UIBase*) { report(State::Held, true); });
-    setTouchEndCallback(reportRelease);
-    setTouchCancelCallback(reportRelease);
-    setTouchDoubleCallback([report](UIBase*) { report(State::DoubleTapped, true); });
+void UIButton::report(ControlManager::ControlState state, bool on) const {
+    if (controlId && reportsToControlManager) {
+        ControlManager::getInstance().setButtonState(*controlId, state, on);
+    }
+}
+
+void UIButton::firePressed() {
+    report(ControlManager::ControlState::Pressed, true);
+    fire(touchEnterCallback);
+}
+
+void UIButton::fireReleased(const TouchCallback& callback) {
+    report(ControlManager::ControlState::Held, false);
+    report(ControlManager::ControlState::Released, true);
+    fire(callback);
 }
 
 void UIButton::setTouchingCallback(TouchCallback callback) {
@@ -122,6 +121,7 @@ void UIButton::update(float seconds) {
         heldTime = 0;
         return;
     }
+    report(ControlManager::ControlState::Held, true);
     fire(touchingCallback);
     if (touchAndHoldCallback) {
         heldTime += seconds;
@@ -164,7 +164,8 @@ void UIButton::showReleased() {
 }
 
 void UIButton::detectDoubleTap() {
-    if (touchDoubleCallback && doubleTap.press(DOUBLE_TAP_TICKS)) {
+    if ((touchDoubleCallback || controlId) && doubleTap.press(DOUBLE_TAP_TICKS)) {
+        report(ControlManager::ControlState::DoubleTapped, true);
         fire(touchDoubleCallback);
     }
 }
@@ -173,7 +174,7 @@ void UIButton::giveUp() {
     showReleased();
     pressed = false;
     trackedTouchId.reset();
-    fire(touchCancelCallback);
+    fireReleased(touchCancelCallback);
 }
 
 bool UIButton::onTouchBegan(Touch* touch, Event*) {
@@ -183,7 +184,7 @@ bool UIButton::onTouchBegan(Touch* touch, Event*) {
     }
     pressed = true;
     pressOrigin = getWorldOrigin();
-    fire(touchEnterCallback);
+    firePressed();
     showPressed();
     detectDoubleTap();
     return true;
@@ -203,7 +204,7 @@ void UIButton::onTouchEnded(Touch* touch, Event*) {
     showReleased();
     UIManager& manager = UIManager::getInstance();
     if (pressed && manager.getTouchLockCounter() <= 0) {
-        fire(touchEndCallback);
+        fireReleased(touchEndCallback);
         runEditorAction(clickActionId, CLICK_ACTION_TAG);
         manager.setTouchLockCounter(0);
     }
@@ -236,7 +237,7 @@ void UIButton::onTouchesBegan(const std::vector<Touch*>& touches, Event*) {
     trackedTouchId = (*hit)->getId();
     pressed = true;
     showPressed();
-    fire(touchEnterCallback);
+    firePressed();
     detectDoubleTap();
 }
 
@@ -254,7 +255,7 @@ void UIButton::onTouchesEnded(const std::vector<Touch*>& touches, Event*) {
     // A button that was switched off under the finger reports nothing, but must not stay down.
     if (followsTouches()) {
         const bool inside = getTouchRectInWorldTransform().containsPoint(touch->getLocation());
-        fire(inside ? touchEndCallback : touchCancelCallback);
+        fireReleased(inside ? touchEndCallback : touchCancelCallback);
     }
     showReleased();
     pressed = false;

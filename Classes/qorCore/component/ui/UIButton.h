@@ -1,5 +1,6 @@
 #pragma once
 
+#include "qorCore/component/scene/ControlManager.h"
 #include "qorCore/component/ui/DoubleTapDetector.h"
 #include "qorCore/component/ui/UIAniBox.h"
 
@@ -14,7 +15,8 @@ class Touch;
 namespace cc {
 
 /// An animated box that can be pressed. It gives feedback while it is down and fires the click, cancel, double-tap,
-/// while-held and hold callbacks. A button that has scrolled away under the finger is not clicked.
+/// while-held and hold callbacks. A button that has scrolled away under the finger is not clicked. A button with a
+/// control id also reports its presses to the control manager, whatever callbacks a form gives it.
 class UIButton : public CreateSimpleT<UIButton, UIAniBox> {
 public:
     /// A multi-touch button follows any one finger; any other reacts to the first finger only.
@@ -50,7 +52,10 @@ private:
 
     void listen(TouchMode mode, bool swallow);
     void listenForAllTouches();
-    void reportToControlManager(int buttonId);
+    void report(ControlManager::ControlState state, bool on) const;
+    /// Each also reports to the control manager.
+    void firePressed();
+    void fireReleased(const TouchCallback& callback);
     void startTicking();
     void showFeedback(int actionId, const AnimationID& animation, float scale);
     void showPressed();
@@ -66,6 +71,7 @@ private:
     bool multiTouch = false;
     bool multiTouchEnabled = true;
     bool reportsToControlManager = true;
+    std::optional<int> controlId;
     bool pressed = false;
     tessel::Vec2 pressOrigin{0, 0};
     std::optional<int> trackedTouchId;

@@ -7,6 +7,7 @@
 #include "forms/menus/hangar/HangarDraw.h"
 #include "forms/menus/hangar/HangarRules.h"
 #include "qorCore/component/ui/UIManager.h"
+#include "tessel/base/Clock.h"
 #include "tests/drive/Driver.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +56,7 @@ protected:
             hangar().parking[slot] = slots.contains(slot) ? slots.at(slot) : WingmanManager::EMPTY_SLOT;
             hangar().parkingIsRun[slot] = secondsAway && slots.contains(slot);
         }
-        hangar().onlineTime = static_cast<int>(qor::Tools::getCurrentTime()) - secondsAway.value_or(0);
+        hangar().onlineTime = tessel::Clock::seconds() - secondsAway.value_or(0);
         qor::openPopUp("wingman");
         game.wait("wingman");
     }

@@ -4,10 +4,10 @@
 #include "battle/flow/DungeonManager.h"
 #include "data/ECOManager.h"
 #include "data/GameData.h"
+#include "data/GameRules.h"
 #include "data/tables/RDBosssData.h"
 #include "data/tables/RunDataManager.h"
 #include "forms/common/Navigation.h"
-#include "forms/menus/MenuRules.h"
 #include "forms/menus/start/LevelItem.h"
 #include "forms/menus/start/LineItem.h"
 #include "qorCore/component/ui/UIManager.h"
@@ -94,21 +94,6 @@ protected:
     GameData& data = GameData::getInstance();
 };
 
-TEST(MenuRules, BossesStandAtLevelEightAndEveryEighthFromTwelve) {
-    for (auto [level, boss, carriesOne] : {std::tuple{1, -1, false},
-                                           {4, -1, false},
-                                           {8, 0, true},
-                                           {11, 0, false},
-                                           {12, 1, true},
-                                           {16, 1, false},
-                                           {20, 2, true},
-                                           {260, 32, true},
-                                           {261, 32, false}}) {
-        EXPECT_EQ(qor::newestBoss(level), boss) << level;
-        EXPECT_EQ(qor::isBossLevel(level), carriesOne) << level;
-    }
-}
-
 TEST_F(MainMenu, MapShowsWhatIsPassedNextAndLocked) {
     enter(12);
     EXPECT_EQ(levelRange(), std::pair(6, 25));
@@ -119,7 +104,9 @@ TEST_F(MainMenu, MapShowsWhatIsPassedNextAndLocked) {
     for (const auto* path : inMenu<qor::LineItem>())
         stages += std::to_string(path->getStage());
     EXPECT_EQ(stages, "22222100000000000000");
-    EXPECT_EQ(item(12)->convertToWorldSpace({0, 0}).y, 440);
+    // The middle of the current level's rectangle comes to 440. A rectangle is twice as high as its spot, 30 in the
+    // sample map, and the level's item stands 80 above the spot's foot: 50 above that middle.
+    EXPECT_EQ(item(12)->convertToWorldSpace({0, 0}).y, 440 + 80 - 30);
 
     driver.tap(drive::middleOf(*item(13)->getPicture()));
     EXPECT_EQ(popUps(), Forms{});

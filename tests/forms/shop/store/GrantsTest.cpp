@@ -197,8 +197,9 @@ TEST(FormTexts, NamesAreCutAtAWholeCharacter) {
 
 TEST(FormTexts, AWindowShowsItsLastSecondAndThenNothing) {
     tessel::Clock::setLocal(2026, 3, 2);
-    const int now = static_cast<int>(tessel::Clock::seconds());
-    for (const auto& [elapsed, text] : {std::pair{0, "04:00:00"}, {14399, "00:00:01"}, {14400, "over"}, {now, "over"}})
+    const qor::TimeStamp now = tessel::Clock::seconds();
+    for (const auto& [elapsed, text] :
+         {std::pair<qor::TimeStamp, const char*>{0, "04:00:00"}, {14399, "00:00:01"}, {14400, "over"}, {now, "over"}})
         EXPECT_EQ(qor::timeLeftText(now - elapsed, 14400).value_or("over"), text);
 }
 

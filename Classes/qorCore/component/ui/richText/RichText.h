@@ -128,7 +128,9 @@ private:
     void choose(const char* key, const char* value, const char* none, bool enabled);
 
     void addNewLine();
+    /// At the end of the last row.
     void place(tessel::Node* node);
+    void place(tessel::Node* node, Row& row);
     void makeLink(tessel::Node* node, const std::string& url);
     tessel::Label* createLabel(const RichElementText& element, const std::string& text);
     void handleTextRenderer(const RichElementText& element);

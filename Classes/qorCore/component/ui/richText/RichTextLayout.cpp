@@ -141,8 +141,12 @@ void RichText::addNewLine() {
 }
 
 void RichText::place(tessel::Node* node) {
+    place(node, rows.back());
+}
+
+void RichText::place(tessel::Node* node, Row& row) {
     addChild(node);
-    rows.back().push_back(node);
+    row.push_back(node);
     roomLeft -= node->getContentSize().width;
 }
 
@@ -167,9 +171,16 @@ void RichText::handleTextRenderer(const RichElementText& element) {
         return;
     }
     const std::u32string characters = tessel::decodeUtf8(element.getText());
+    // One-line text is all on the first row, whatever line breaks come before it.
+    if (ignoresSize) {
+        if (!characters.empty()) {
+            place(createLabel(element, tessel::encodeUtf8(characters)), rows.front());
+        }
+        return;
+    }
     for (Text rest = characters; !rest.empty();) {
         const bool rowIsEmpty = roomLeft == givenSize.width;
-        std::size_t split = ignoresSize ? rest.size() : countFitting(*ruler, rest, roomLeft);
+        std::size_t split = countFitting(*ruler, rest, roomLeft);
         const bool allFits = split == rest.size();
         if (!allFits && getWrapMode() == WrapMode::PerWord) {
             split = findSplitPositionForWord(rest, split, rowIsEmpty);

@@ -1,4 +1,4 @@
-#include "forms/menus/MenuRules.h"
+#include "data/GameRules.h"
 
 #include "data/AchievementManager.h"
 #include "data/DailyTaskManager.h"
@@ -14,6 +14,20 @@ constexpr int SECOND_BOSS_LEVEL = 12;
 constexpr int LEVELS_PER_BOSS = 8;
 
 } // namespace
+
+bool ownsPlane(int plane) {
+    const auto& data = GameData::getInstance();
+    return data.planeUnlocked.test(plane) && (plane != VIP_PLANE || data.adsRemoved);
+}
+
+bool areAdsOn() {
+    const auto& data = GameData::getInstance();
+    return !data.adsRemoved && !data.adsRemovedToday;
+}
+
+bool reportsLossEvent(BattleMode mode, int level) {
+    return mode == BattleMode::Normal && areAdsOn() && level >= FIRST_LEVEL_WITH_LOSS_EVENT;
+}
 
 bool isBossLevel(int level) {
     return newestBoss(level) != newestBoss(level - 1);
