@@ -3,6 +3,8 @@
 #include "app/GameSettings.h"
 #include "app/host/HostCallbacks.h"
 #include "qorCore/component/server/Json.h"
+#include "qorCore/component/ui/UIManager.h"
+#include "tessel/base/Log.h"
 #include "tessel/base/Random.h"
 #include "tessel/loop/Director.h"
 #include "tessel/loop/Scheduler.h"
@@ -16,6 +18,8 @@ namespace {
 constexpr const char* USER_ID_KEY = "host.userId";
 constexpr const char* LOGIN_KEY = "host.loggedIn";
 constexpr int USER_ID_DIGITS = 16;
+/// The game's own exit question, whose confirm button ends the game.
+constexpr const char* EXIT_QUESTION = "quit";
 constexpr int INTERSTITIAL = 1;
 constexpr int LOGIN_REQUEST = 1;
 constexpr int NOT_PAID = 1;
@@ -51,9 +55,10 @@ std::string DesktopHost::userId() const {
     return id;
 }
 
+// A phone asks before it lets the game go; closing the window needs no question.
 void DesktopHost::onQuit() {
-    if (answers.flag("onQuit"))
-        tessel::Director::instance().end();
+    if (answers.flag("onQuit") && !cc::UIManager::getInstance().popUpFormByName(EXIT_QUESTION))
+        tessel::log("the pack has no exit question \"%s\": the window's close button quits", EXIT_QUESTION);
 }
 
 void DesktopHost::answerLater(const std::string& request, std::function<void(bool)> answer) {

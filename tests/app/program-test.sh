@@ -79,7 +79,8 @@ ignored_user_folders() {
     rm -r user
 }
 
-# The back key leaves the game from the cover and from nothing before it, so its ending proves the whole boot.
+# The back key at the cover asks whether to leave, and nothing before the cover answers it, so the game's ending on
+# the question's Quit proves the whole boot. The button lies at 153,571 of the design, half of that in this window.
 window() {
     local saves=$XDG_DATA_HOME/freshjet window playing tries
     "$driver" --save-dir "$saves" - <<<"set showteach 1"
@@ -93,9 +94,9 @@ window() {
     xdotool windowfocus --sync "$window"
     for ((tries = 0; tries < 1000; ++tries)); do
         kill -0 "$playing" 2>/dev/null || break
-        xdotool key Escape sleep 0.2
+        xdotool key Escape sleep 1 mousemove --window "$window" 76 285 click 1 sleep 0.5
     done
-    ((tries < 1000)) || fail "the back key did not end the game"
+    ((tries < 1000)) || fail "the exit question did not end the game"
     wait "$playing" || fail "the game ended with status $?"
     "$driver" --save-dir "$saves" - <<<$'expect key setlanguage en\nexpect key lastrefreshday !'
 }

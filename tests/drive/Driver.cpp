@@ -191,7 +191,7 @@ void Driver::type(const std::string& text) {
 
 void Driver::monkey(int inputs) {
     launch();
-    // The game is not let go, wherever the monkey finds the way out.
+    // The back key asks nothing, so that the monkey leaves only through the exit button.
     game->getHost().answers.set("onQuit", "false");
     std::mt19937 chance{seed + static_cast<unsigned>(director().getTotalFrames())};
     const auto below = [&chance](auto bound) { return static_cast<int>(chance() % static_cast<unsigned>(bound)); };

@@ -66,7 +66,16 @@ bool ADs::showReward_AD(MovieType kind) {
 
 void ADs::PlayerPay(int product) {
     lastAdTime = getCurrentTime();
+    purchasesAsked.insert(product);
     Host::current().pay(product);
+}
+
+bool ADs::takePurchaseAnswer(int product) {
+    const auto asked = purchasesAsked.find(product);
+    if (asked == purchasesAsked.end())
+        return false;
+    purchasesAsked.erase(asked);
+    return true;
 }
 
 void ADs::PlayerLogin() {

@@ -3,6 +3,8 @@
 #include "data/GameTypes.h"
 #include "qorCore/component/base/SingletonT.h"
 
+#include <set>
+
 namespace cc {
 class UIBase;
 }
@@ -21,6 +23,9 @@ public:
     /// `videoADManager` hears of it when the video was watched to its end.
     bool showReward_AD(MovieType kind);
     void PlayerPay(int product);
+    /// Whether the store's answer for the product answers a purchase of this run, rather than a query of what the
+    /// player owns. Each purchase is answered once.
+    bool takePurchaseAnswer(int product);
     void PlayerLogin();
 
     // These keep a button from being pressed twice.
@@ -39,4 +44,5 @@ private:
     void showInterstitial(const char* event, const char* place);
 
     double lastAdTime = 0;
+    std::multiset<int> purchasesAsked;
 };

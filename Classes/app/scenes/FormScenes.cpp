@@ -34,12 +34,17 @@ void onBackKey(tessel::Scene& scene, void (*rule)()) {
     scene.getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, &scene);
 }
 
-/// False when no pop-up is open.
+/// False when no pop-up is open. A pop-up built from its layout alone has no handler: the key plays its out action,
+/// as the layout's close button does.
 bool passBackKeyToPopUp() {
-    const cc::UIBase* popUp = cc::UIManager::getInstance().getTopPopUpForm();
+    cc::UIManager& ui = cc::UIManager::getInstance();
+    cc::UIBase* popUp = ui.getTopPopUpForm();
     if (auto& data = GameData::getInstance(); popUp && !data.isOutActionRunning()) {
         data.keyBackPopUpName = popUp->getFormName();
-        data.callUIKeyBackFunction();
+        if (ui.hasFormClass(popUp->getFormName()))
+            data.callUIKeyBackFunction();
+        else
+            data.executeUIOutAction(popUp);
     }
     return popUp != nullptr;
 }

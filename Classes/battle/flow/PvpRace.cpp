@@ -93,8 +93,14 @@ void showRow(int index, int sample) {
 
 } // namespace
 
+// A row folds flat and opens again, as a turn about its long axis looks from the front with its back hidden: a real
+// tilt would show the back, mirrored and upside down, to an eye below or above the row. It takes as long as the turn.
 tessel::Action* PvpRace::flipOfRow(int index) {
-    return sequence({delay(0.1f * index), ease(rotateBy3D(0.57f, {360, 0, 0}), tessel::Easing::SineOut)});
+    constexpr float TURN_SECONDS = 0.57f;
+    // The first quarter of a turn that eases out.
+    constexpr float FOLD_SECONDS = 0.09f;
+    return sequence({delay(0.1f * index), scaleTo(FOLD_SECONDS, 1, 0),
+                     ease(scaleTo(TURN_SECONDS - FOLD_SECONDS, 1, 1), tessel::Easing::SineOut)});
 }
 
 void PvpRace::start() {

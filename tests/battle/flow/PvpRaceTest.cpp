@@ -53,6 +53,22 @@ TEST_F(Race, EveryThreeSecondsTheRacersAreRankedAtThatSample) {
     EXPECT_EQ(layer().getChildrenCount(), children);
 }
 
+TEST_F(Race, ARowFoldsFlatAndOpensWithoutShowingItsMirroredBack) {
+    const tessel::Ref<tessel::Node> row = tessel::Node::create();
+    layer().addChild(row.get());
+    row->runAction(qor::PvpRace::flipOfRow(0));
+    float flattest = 1;
+    for (int frame = 0; frame < 60; ++frame) {
+        runFrames(1);
+        EXPECT_GE(row->getScaleY(), 0) << frame;
+        EXPECT_EQ(row->getRotation3D(), tessel::Vec3(0, 0, 0)) << frame;
+        flattest = std::min(flattest, row->getScaleY());
+    }
+    EXPECT_LT(flattest, 0.1f);
+    EXPECT_FLOAT_EQ(row->getScaleY(), 1);
+    EXPECT_FLOAT_EQ(row->getScaleX(), 1);
+}
+
 TEST_F(Race, AnAttackFliesToAnOpponentsRowAndGoesAfterItsBurst) {
     pvp.racers = {pvp.ownRecord, pvp.racers[0]};
     const tessel::Vec2 row = qor::hud::box(46)->getWorldPosition();

@@ -1,6 +1,7 @@
 #include "qorCore/component/animation/AniPlayer.h"
 #include "qorCore/component/particles/ParticleGroup.h"
 #include "qorCore/component/ui/UIAniBox.h"
+#include "qorCore/component/ui/UIBGSprite.h"
 #include "qorCore/component/ui/UIClipBox.h"
 #include "qorCore/component/ui/UIParticleBox.h"
 #include "qorCore/component/ui/UIProgressBar.h"
@@ -8,6 +9,8 @@
 #include "qorCore/component/ui/UIVideoPlayBoxCache.h"
 #include "tessel/particles/ParticleSystem.h"
 #include "tessel/render/ProgramState.h"
+#include "tessel/render/Texture.h"
+#include "tessel/scene/Sprite.h"
 #include "tessel/widgets/ProgressTimer.h"
 #include "tests/core/ui/Points.h"
 #include "tests/support/Pixels.h"
@@ -150,6 +153,20 @@ TEST(Boxes, ALoopingVideoRunsItsActionOnceAndItsFunctionEveryTime) {
     UIVideoPlayBoxCache::getInstance().resumeAllVideoBoxStatus();
     ui.runFrames();
     EXPECT_EQ(ends, 6);
+}
+
+TEST(Boxes, BackgroundsOfOneImageKeepTheirOwnWrapModes) {
+    UIScene ui;
+    ui.show("probe-tiles");
+    const auto textureOf = [&ui](const char* name) {
+        return dynamic_cast<tessel::Sprite&>(*ui.get<UIBGSprite>(name).getChildren().front()).getTexture();
+    };
+    const tessel::Texture* mirrored = textureOf("mirrored");
+    const tessel::Texture* repeated = textureOf("repeated");
+    EXPECT_EQ(std::pair(mirrored->getHorizontalWrap(), mirrored->getVerticalWrap()),
+              std::pair(tessel::Wrap::MirroredRepeat, tessel::Wrap::ClampToBorder));
+    EXPECT_EQ(std::pair(repeated->getHorizontalWrap(), repeated->getVerticalWrap()),
+              std::pair(tessel::Wrap::Repeat, tessel::Wrap::Repeat));
 }
 
 } // namespace

@@ -41,6 +41,7 @@ void PackOffer::closeWithNewPlanes() {
     close();
     fireRefresh();
     fireRefresh("upgradeADD");
+    openPopUp("buyR");
 }
 
 } // namespace qor

@@ -26,7 +26,7 @@ protected:
     /// For an offer whose window opens when the player turns it down: shows what is left of the window, and runs
     /// `startWindow` on either way of leaving.
     void showWindow(Name label, const TimeStamp& startTime, int seconds, Name closeButton, const Work& startWindow);
-    /// Closes the offer and has the plane upgrades take note of the new planes.
+    /// Closes the offer, has the plane upgrades take note of the new planes, and tells the player of the purchase.
     void closeWithNewPlanes();
 
 private:

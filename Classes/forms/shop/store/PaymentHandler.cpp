@@ -1,5 +1,6 @@
 #include "forms/shop/store/PaymentHandler.h"
 
+#include "app/ads/ADs.h"
 #include "app/host/HostCallbacks.h"
 #include "app/host/HostCalls.h"
 #include "data/GameData.h"
@@ -8,6 +9,7 @@
 #include "forms/common/Goods.h"
 #include "forms/common/Navigation.h"
 #include "qorCore/component/base/Lookup.h"
+#include "qorCore/component/ui/UIManager.h"
 
 #include <map>
 #include <utility>
@@ -18,6 +20,8 @@ namespace qor {
 namespace {
 
 using namespace PropKind;
+
+constexpr const char* PURCHASE_NOTICE = "buyR";
 
 constexpr auto coins = Goods::coins;
 constexpr auto jewels = Goods::jewels;
@@ -83,9 +87,23 @@ void removeAds(int product) {
         jniQuery(Product::FOREVER_VIP);
 }
 
+/// Reports goods to the form that sold them. When the player closed it before the store answered, the screens still
+/// learn of the goods, and the player of the purchase.
+void reportGoods(int product, bool bought) {
+    auto& data = GameData::getInstance();
+    if (data.payGemCallBack) {
+        data.showPayGemCallBackFunc(product);
+    } else if (bought) {
+        fireRefresh();
+        if (!cc::UIManager::getInstance().isPopUpFormExit(PURCHASE_NOTICE))
+            openPopUp(PURCHASE_NOTICE);
+    }
+}
+
 } // namespace
 
 void handlePayment(int status, int product) {
+    const bool bought = ADs::getInstance().takePurchaseAnswer(product);
     if (status != HostCallbacks::PAID)
         return;
     auto& data = GameData::getInstance();
@@ -93,7 +111,7 @@ void handlePayment(int status, int product) {
 
     if (const auto* goods = cc::findIn(GOODS_OF_PRODUCT, product)) {
         grant(*goods);
-        data.showPayGemCallBackFunc(product);
+        reportGoods(product, bought);
     } else if (const auto planeId = Product::planeOfProduct(product)) {
         // These report to the plane forms.
         data.setPlaneUnclock(*planeId);

@@ -2,10 +2,12 @@
 
 #include "qorCore/component/base/Lookup.h"
 #include "qorCore/component/ui/UIControlFields.h"
+#include "tessel/render/Image.h"
 #include "tessel/render/Texture.h"
 #include "tessel/scene/Sprite.h"
 
 #include <array>
+#include <optional>
 
 namespace cc {
 namespace {
@@ -35,8 +37,12 @@ UIBGSprite::UIBGSprite(const std::string& form, const std::string& element, cons
     hideIfBlockIsHidden();
 }
 
+// The wrap modes and the border belong to the texture, so this sprite has a texture of its own rather than the one
+// that the cache shares with every other sprite of the image.
 void UIBGSprite::addSprite(const UIControlFields& fields) {
-    tessel::Sprite* sprite = tessel::Sprite::create(withoutOuterSpaces(fields.text(IMAGE)));
+    const std::optional<tessel::Image> image = tessel::Image::load(withoutOuterSpaces(fields.text(IMAGE)));
+    tessel::Texture* own = image ? tessel::Texture::create(*image) : nullptr;
+    tessel::Sprite* sprite = own ? tessel::Sprite::createWithTexture(own) : nullptr;
     if (!sprite) {
         return;
     }

@@ -67,6 +67,8 @@ public:
     }
     /// The new form's container, or null.
     UIBase* createFormByName(const std::string& name, bool runEnter);
+    /// Whether code builds the form of that name; otherwise its layout alone does.
+    bool hasFormClass(const std::string& name) const { return customCreators.contains({name, name}); }
 
     // Main forms.
 

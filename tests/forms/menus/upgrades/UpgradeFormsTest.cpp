@@ -213,7 +213,8 @@ TEST_F(UpgradeForms, TimedOfferRunsOnceFor48Hours) {
 TEST_F(UpgradeForms, PackOfPlanesEndsInOneCoinBoost) {
     openOnPlane(3);
     game.run("tap upgrade or39\n wait 999bao");
-    game.run("tap 999bao or4\n wait zhulijinbi\n back\n wait upgrade\n frames 120\n expect form upgrade");
+    game.run("tap 999bao or4\n wait zhulijinbi\n back\n wait buyR\n tap buyR bt1\n wait upgrade\n frames 120\n"
+             " expect form upgrade");
     EXPECT_TRUE(isShown("or7"));
     EXPECT_FALSE(isShown("or39"));
 }
