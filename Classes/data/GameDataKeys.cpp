@@ -28,7 +28,8 @@ constexpr Bounds DODGE_LEVEL{0, MAX_DODGE_LEVEL};
 constexpr Bounds FOUND_BOSS{-1, BOSS_COUNT - 1};
 constexpr Bounds TASK_SET{0, 2};
 constexpr Bounds SIGNED_DAYS{0, SignInManager::CYCLE_DAYS};
-constexpr Bounds WAVE{.least = 1};
+/// A cloud save without one restores 0, and then the end of a run gives no boxes.
+constexpr Bounds WAVE{.least = 0};
 
 } // namespace
 

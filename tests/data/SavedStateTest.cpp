@@ -441,7 +441,7 @@ TEST_F(SavedState, ACounterBeyondWhatTheGameReachesIsReadAtItsNearerEnd) {
         {"findbossindex", [this] { return data.findBossIndex; }, {{-2, -1}, {-1, -1}, {32, 32}, {33, 32}}},
         {"dailytaskindex", [this] { return data.todayTaskIndex; }, {{-1, 0}, {2, 2}, {3, 2}}},
         {"signinindex", [this] { return data.signInIndex; }, {{-1, 0}, {28, 28}, {29, 28}}},
-        {"endlesswaveindex", [this] { return data.endlessWaveIndex; }, {{0, 1}, {INT_MAX, INT_MAX}}},
+        {"endlesswaveindex", [this] { return data.endlessWaveIndex; }, {{INT_MIN, 0}, {0, 0}, {INT_MAX, INT_MAX}}},
         {"acccostcoincount", [this] { return data.accCostCoinCount; }, {{INT_MIN, 0}, {INT_MAX, INT_MAX}}},
         {"coin", [this] { return economy.coins; }, {{-5, 0}, {7, 7}}},
         {"bestairid", [this] { return wingmen.bestAirID; }, {{0, 1}, {36, 35}}},

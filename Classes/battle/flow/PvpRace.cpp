@@ -84,7 +84,7 @@ void showRow(int index, int sample) {
         return;
     row->removeChildByTag(OWN_STAMP_TAG);
     row->removeChildByTag(FINISHED_STAMP_TAG);
-    row->runAction(PvpRace::flipOfRow(index));
+    PvpRace::flipRow(*row, index);
     if (racer && isOwn(*racer))
         stamp(*row, "or63", -1, OWN_STAMP_TAG);
     else if (racer && hasFinished(*racer, sample))
@@ -93,14 +93,14 @@ void showRow(int index, int sample) {
 
 } // namespace
 
-// A row folds flat and opens again, as a turn about its long axis looks from the front with its back hidden: a real
-// tilt would show the back, mirrored and upside down, to an eye below or above the row. It takes as long as the turn.
 tessel::Action* PvpRace::flipOfRow(int index) {
-    constexpr float TURN_SECONDS = 0.57f;
-    // The first quarter of a turn that eases out.
-    constexpr float FOLD_SECONDS = 0.09f;
-    return sequence({delay(0.1f * index), scaleTo(FOLD_SECONDS, 1, 0),
-                     ease(scaleTo(TURN_SECONDS - FOLD_SECONDS, 1, 1), tessel::Easing::SineOut)});
+    return sequence({delay(0.1f * index), ease(rotateBy3D(0.57f, {360, 0, 0}), tessel::Easing::SineOut)});
+}
+
+void PvpRace::flipRow(tessel::Node& row, int index) {
+    // Half of the turn would show the row's back, mirrored and upside down.
+    row.setBackHidden(true);
+    row.runAction(flipOfRow(index));
 }
 
 void PvpRace::start() {

@@ -43,12 +43,15 @@ public:
 
     /// The index of the last race sample.
     int getSample() const { return lastSample; }
-    /// The turn that the row of this place, counted from 0, makes when the racers are ranked anew.
-    static tessel::Action* flipOfRow(int index);
+    /// Turns the row of this place, counted from 0, when the racers are ranked anew. Its back stays hidden while it
+    /// faces away.
+    static void flipRow(tessel::Node& row, int index);
     /// The rows of the opponents that are still flying, or that crashed.
     std::vector<tessel::Node*> getAttackableRows() const;
 
 private:
+    static tessel::Action* flipOfRow(int index);
+
     GameLayer& layer;
     std::vector<tessel::Ref<tessel::Node>> rows;
     /// Seconds on the wall clock.

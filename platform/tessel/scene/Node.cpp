@@ -179,8 +179,11 @@ void Node::cleanup() {
 }
 
 void Node::visit(Renderer& renderer, const Mat4& parentTransform) {
-    if (visible)
-        visitContent(renderer, transformWithin(parentTransform));
+    if (!visible)
+        return;
+    const Mat4 transform = transformWithin(parentTransform);
+    if (!backHidden || !showsItsBack(transform))
+        visitContent(renderer, transform);
 }
 
 void Node::visitNow() {
@@ -215,6 +218,16 @@ void Node::visitContent(Renderer& renderer, const Mat4& transform, bool selfLast
 bool Node::isSeenByVisitingCamera() const {
     const Camera* camera = Camera::getVisitingCamera();
     return !camera || (camera->getCameraFlag() & cameraMask) != 0;
+}
+
+bool Node::showsItsBack(const Mat4& transform) {
+    const Camera* camera = Camera::getVisitingCamera();
+    if (!camera)
+        return false;
+    const Vec3 eye = Vec3(camera->getNodeToWorldTransform() * Vec4(0, 0, 0, 1));
+    const Vec3 place = Vec3(transform * Vec4(0, 0, 0, 1));
+    const Vec3 facing = Vec3(transform * Vec4(0, 0, 1, 0));
+    return glm::dot(facing, eye - place) < 0;
 }
 
 void Node::draw(Renderer&, const Mat4&) {}

@@ -110,6 +110,10 @@ public:
     bool isVisible() const { return visible; }
     /// Whether this node and all its ancestors are visible.
     bool isVisibleInTree() const;
+    /// A node with its back hidden draws nothing, nor do its children, while a 3D turn shows its back to the camera:
+    /// a card that spins shows only its face, never its mirror image. Off by default.
+    void setBackHidden(bool hidden) { backHidden = hidden; }
+    bool isBackHidden() const { return backHidden; }
 
     virtual void setColor(const Color3B& value);
     virtual const Color3B& getColor() const { return color; }
@@ -240,6 +244,8 @@ protected:
     /// Children of negative z-order, this node, the other children; or with `selfLast`, this node after them all.
     void visitContent(Renderer& renderer, const Mat4& transform, bool selfLast = false);
     bool isSeenByVisitingCamera() const;
+    /// Whether the plane of a node drawn with this transform has its back to the visiting camera's eye.
+    static bool showsItsBack(const Mat4& transform);
 
 private:
     friend class EventDispatcher;
@@ -284,6 +290,7 @@ private:
     mutable bool transformStale = false;
     bool ignoresAnchor = false;
     bool visible = true;
+    bool backHidden = false;
     bool running = false;
     bool cascadesColor = false;
     bool cascadesOpacity = false;

@@ -53,20 +53,18 @@ TEST_F(Race, EveryThreeSecondsTheRacersAreRankedAtThatSample) {
     EXPECT_EQ(layer().getChildrenCount(), children);
 }
 
-TEST_F(Race, ARowFoldsFlatAndOpensWithoutShowingItsMirroredBack) {
+TEST_F(Race, ARowTurnsAWholeTurnWithItsBackHidden) {
     const tessel::Ref<tessel::Node> row = tessel::Node::create();
     layer().addChild(row.get());
-    row->runAction(qor::PvpRace::flipOfRow(0));
-    float flattest = 1;
+    qor::PvpRace::flipRow(*row, 1);
+    EXPECT_TRUE(row->isBackHidden());
+    float furthest = 0;
     for (int frame = 0; frame < 60; ++frame) {
         runFrames(1);
-        EXPECT_GE(row->getScaleY(), 0) << frame;
-        EXPECT_EQ(row->getRotation3D(), tessel::Vec3(0, 0, 0)) << frame;
-        flattest = std::min(flattest, row->getScaleY());
+        furthest = std::max(furthest, row->getRotation3D().x);
     }
-    EXPECT_LT(flattest, 0.1f);
-    EXPECT_FLOAT_EQ(row->getScaleY(), 1);
-    EXPECT_FLOAT_EQ(row->getScaleX(), 1);
+    EXPECT_GT(furthest, 180);
+    EXPECT_FLOAT_EQ(row->getRotation3D().x, 360);
 }
 
 TEST_F(Race, AnAttackFliesToAnOpponentsRowAndGoesAfterItsBurst) {

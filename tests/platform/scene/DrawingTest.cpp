@@ -309,6 +309,20 @@ TEST_F(Drawing, EachCameraDrawsItsOwnMaskAndDepthGivesPerspective) {
     EXPECT_NEAR(countPixels(engine.screenshot(), RED), 100, 10);
 }
 
+TEST_F(Drawing, ANodeWithItsBackHiddenShowsOnlyItsFaceThroughATurn) {
+    Sprite* card = engine.add(plainSprite(Color4B(RED), {240, 427}));
+    card->setScale(4);
+    card->addChild(plainSprite(Color4B(GREEN), {10, 10}));
+    for (auto [degrees, shown] :
+         {std::pair{0, true}, {60, true}, {100, false}, {180, false}, {260, false}, {300, true}, {360, true}}) {
+        card->setRotation3D({static_cast<float>(degrees), 0, 0});
+        card->setBackHidden(false);
+        EXPECT_GT(countPixels(engine.screenshot(), GREEN), 0) << degrees;
+        card->setBackHidden(true);
+        EXPECT_EQ(countPixels(engine.screenshot(), GREEN) > 0, shown) << degrees;
+    }
+}
+
 TEST_F(Drawing, AFadeGoesThroughBlack) {
     engine.add(ColorLayer::create(Color4B::RED));
     Scene* next = Scene::create();

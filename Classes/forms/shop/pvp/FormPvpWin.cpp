@@ -166,7 +166,7 @@ void FormPvpWin::refreshRank() {
     initUI(Scores::Final);
     for (int i = 0; i < ROW_COUNT; ++i) {
         if (auto* row = control(numbered("or", FIRST_ROW + i)))
-            row->runAction(PvpRace::flipOfRow(i));
+            PvpRace::flipRow(*row, i);
     }
     showSelfPos();
 }
