@@ -28,7 +28,7 @@ constexpr int TITAN_PLANE = 9;
 constexpr int VIP_PLANE = 10;
 /// Owning it brings one more life into every battle.
 constexpr int EXTRA_LIFE_PLANE = 11;
-/// The Christmas gift's plane; the last whose plane ships the prop shop sells.
+/// The Christmas gift's plane.
 constexpr int FESTIVAL_PLANE = 12;
 /// Not in any shop, and it has no upgrade tracks.
 constexpr int UNRELEASED_PLANE = 13;
@@ -43,6 +43,9 @@ constexpr int DODGE_PERCENT_PER_LEVEL = 3;
 
 /// Its locked panel is its own, and it adds nothing to the wingmen's power.
 constexpr int SPECIAL_WINGMAN = 9;
+
+/// The prop shop sells one ship, a plane for a single battle, of each plane from 1 to this.
+constexpr int LAST_PLANE_WITH_SHIPS_ON_SALE = 12;
 
 constexpr int STARS_PER_LEVEL = 3;
 

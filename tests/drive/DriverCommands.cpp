@@ -10,10 +10,12 @@
 #include "tessel/base/Log.h"
 #include "tessel/loop/Application.h"
 #include "tessel/loop/Director.h"
+#include "tessel/render/TextureCache.h"
 #include "tessel/storage/KeyValueStore.h"
 #include "tests/drive/Screen.h"
 
 #include <charconv>
+#include <cmath>
 #include <iostream>
 #include <sstream>
 
@@ -28,13 +30,13 @@ std::optional<long long> wholeNumber(std::string_view text) {
     return error == std::errc{} && end == text.end() ? std::optional{number} : std::nullopt;
 }
 
-/// `wanted` is the value itself, or "<", ">" or "!" before it.
+/// `wanted` is the value itself, or "<", ">" or "!" before it. A bound weighs the first word of the value.
 bool matches(const std::string& actual, const std::string& wanted) {
     if (wanted.starts_with('!'))
         return actual != wanted.substr(1);
     if (!wanted.starts_with('<') && !wanted.starts_with('>'))
         return actual == wanted;
-    const auto number = wholeNumber(actual);
+    const auto number = wholeNumber(actual.substr(0, actual.find(' ')));
     const auto bound = wholeNumber(wanted.substr(1));
     return number && bound && (wanted[0] == '<' ? number < bound : number > bound);
 }
@@ -54,6 +56,21 @@ std::string textOf(const std::string& form, const std::string& control) {
     if (const auto* box = dynamic_cast<cc::UIEditBox*>(shown))
         return box->getText();
     return shown ? "(shown)" : "(hidden)";
+}
+
+/// Where a tap on the control lands, as "x y".
+std::string placeOf(const std::string& form, const std::string& control) {
+    const cc::UIBase* shown = findShownControl(form, control);
+    if (!shown)
+        throw Failure{"\"" + control + "\" of \"" + form + "\" is hidden, or does not exist"};
+    const tessel::Vec2 point = middleOf(*shown);
+    return std::to_string(std::lround(point.x)) + ' ' + std::to_string(std::lround(point.y));
+}
+
+/// What the texture cache holds, as "bytes in count".
+std::string heldTextures() {
+    const tessel::TextureCache& cache = tessel::TextureCache::instance();
+    return std::to_string(cache.getByteCount()) + " bytes in " + std::to_string(cache.getTextureCount());
 }
 
 } // namespace
@@ -218,11 +235,17 @@ std::string Driver::query(Command& command) const {
         return std::to_string(tessel::missingNames().size());
     if (what == "digest")
         return digest();
+    if (what == "textures")
+        return heldTextures();
     if (what == "store")
         return storeDigest(tessel::KeyValueStore::instance().all());
     if (what == "text") {
         const std::string form = command.word();
         return textOf(form, command.word());
+    }
+    if (what == "place") {
+        const std::string form = command.word();
+        return placeOf(form, command.word());
     }
     const std::map<std::string, int ECOManager::*> balances{
         {"coins", &ECOManager::coins}, {"jewels", &ECOManager::jewels}, {"stars", &ECOManager::stars}};

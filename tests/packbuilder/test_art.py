@@ -86,6 +86,15 @@ class Keyframes(PackTest):
         self.assertEqual((keys[-1]["time"], keys[-1]["angle"]), (2, -720))
         self.assertTrue(all(0 < a["angle"] - b["angle"] < 180 for a, b in zip(keys, keys[1:])))
 
+    def test_small_pictures_are_drawn_for_the_largest_window_in_even_whole_design_units(self):
+        for size, pixels_wide, pixels_high in [("8x8", 12, 12), ("10x6", 18, 12), ("2x1", 6, 6)]:
+            with self.subTest(size):
+                pack = self.build({"art/a.art": f"drawing test/small {size}\n  rect 0,0 w,h fill=red",
+                                   "skeletons/a.yaml": "- skeleton s:\n  - action test/small"})
+                self.assertIn(f"size: {pixels_wide}, {pixels_high}", pack.files["EFFECT/s.atlas"].decode())
+                picture = json.loads(pack.files["EFFECT/s.json"])["skins"]["default"]["root.0"]["picture0"]
+                self.assertEqual((picture["width"], picture["height"]), (pixels_wide / 1.5, pixels_high / 1.5))
+
     def test_a_localised_drawing_gets_images_and_skins_for_each_language(self):
         pack = self.build({"art/a.art": "drawing test/word 8x8\n  rect 0,0 w,h fill=(blue if lang=='kr' else red)",
                            "clips/a.yaml": "- clip c:\n  - action test/word",

@@ -11,10 +11,11 @@ fail() {
     exit 1
 }
 
+# start_display [WxH]: a screen of that size, 1280x1024 by default.
 start_display() {
     local number
     mkfifo "$folder/display"
-    Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$folder/display" 2>/dev/null &
+    Xvfb -displayfd 1 -screen 0 "${1:-1280x1024}x24" -nolisten tcp -noreset >"$folder/display" 2>/dev/null &
     read -r number <"$folder/display"
     export DISPLAY=:$number
 }

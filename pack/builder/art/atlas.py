@@ -9,12 +9,14 @@ from . import raster
 GAP = 2
 MAX_SIDE = 4096
 FINE_AREA = 260 * 260
+# Pixels a design unit in the largest window that the game is made for, 720 x 1280.
+FINE_DENSITY = 1.5
 
 
 def density_for(pictures):
-    """Small pictures are drawn at twice the design size, so that they stay crisp in a large window."""
+    """Small pictures are drawn at the scale of the largest window, so that they stay crisp there."""
     areas = [math.prod(picture.padded_size) for picture in pictures]
-    return 2 if max(areas, default=0) <= FINE_AREA and sum(areas) <= 6 * FINE_AREA else 1
+    return FINE_DENSITY if max(areas, default=0) <= FINE_AREA and sum(areas) <= 6 * FINE_AREA else 1
 
 
 class Atlas:
@@ -25,7 +27,8 @@ class Atlas:
         self.pictures = {picture.key: picture for picture in pictures}
         self.density = density
         self.localised = any(picture.localised for picture in pictures)
-        step = 2 * density if even else 1
+        # Even and a whole number of design units, as 2 * density is at density 1 or 2.
+        step = math.lcm(2, math.ceil(2 * density)) if even else 1
         sizes = {key: [math.ceil(side / step) * step for side in picture.pixels(density)]
                  for key, picture in self.pictures.items()}
         area = sum((width + GAP) * (height + GAP) for width, height in sizes.values())

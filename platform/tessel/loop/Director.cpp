@@ -94,6 +94,8 @@ void Director::runFrame() {
     scheduler->update(dt);
     drawScene();
     drainAutoreleased();
+    if (std::exchange(sceneLeft, false))
+        TextureCache::instance().removeUnusedTextures();
     KeyValueStore::instance().commit();
     ++totalFrames;
 }
@@ -126,6 +128,8 @@ void Director::changeScene() {
     else if (runningScene)
         runningScene->leaveStage();
     keepUntilFrameEnd(runningScene);
+    // A fade keeps the scene that it fades out until it hands over.
+    sceneLeft = runningScene && !nextFade;
     runningScene = scene;
     if (!scene->isRunning())
         scene->onEnter();

@@ -50,7 +50,8 @@ public:
     void post(std::function<void()> work);
 
     /// One frame: posted work, a waiting scene change, one tick of the scheduler by the animation interval, a visit of
-    /// the scene, the release of autoreleased objects, and the commit of the key-value store.
+    /// the scene, the release of autoreleased objects, and the commit of the key-value store. Once a scene has left the
+    /// stage, the textures that nothing holds any more leave the texture cache too.
     /// Does nothing while the animation is stopped or after the end.
     void runFrame();
     /// Runs one frame, drawn even while drawing is switched off, and gives what the surface shows.
@@ -95,6 +96,8 @@ private:
     std::uint64_t totalFrames = 0;
     bool animating = true;
     bool ended = false;
+    /// A scene left the stage in this frame.
+    bool sceneLeft = false;
 };
 
 } // namespace tessel

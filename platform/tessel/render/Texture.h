@@ -6,6 +6,7 @@
 #include "tessel/render/BlendFunc.h"
 #include "tessel/render/GlName.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -24,7 +25,8 @@ class Texture : public Object {
 public:
     /// Its alpha is premultiplied. Null for an empty image.
     static Texture* create(const Image& image);
-    /// From rows without padding, top row first; null when the size is wrong. Alpha8 makes premultiplied white.
+    /// From rows without padding, top row first; null when the size is wrong. Alpha8 makes premultiplied white, kept
+    /// in half the memory of other pictures, and such a texture takes only Alpha8 regions.
     /// `premultiplied` says what RGBA8888 bytes are; they are not changed.
     static Texture* createWithData(std::span<const std::uint8_t> bytes, PixelFormat format, int width, int height,
                                    bool premultiplied = false);
@@ -48,6 +50,8 @@ public:
     }
     /// Whether no pixel lets anything through.
     bool isOpaque() const { return opaque; }
+    /// What its pixels take: in GL once it is drawn, and here until then.
+    std::size_t getByteCount() const { return static_cast<std::size_t>(width) * height * bytesPerPixel; }
 
     /// Linear by default.
     void setFilter(Filter value);
@@ -65,16 +69,20 @@ public:
     unsigned getRevision() const { return revision; }
 
 private:
-    /// Pixels that GL has not had yet.
+    /// Pixels that GL has not had yet, in the texture's layout.
     struct Patch {
         int x, y, width, height;
-        std::vector<Color4B> pixels;
+        std::vector<std::uint8_t> bytes;
     };
 
-    Texture(int width, int height, std::vector<Color4B> pixels, bool premultiplied);
+    /// `bytesPerPixel` is 4 for red, green, blue and alpha, or 2 for a coverage that stands for premultiplied white.
+    Texture(int width, int height, std::vector<std::uint8_t> bytes, int bytesPerPixel, bool premultiplied);
+    /// GL's name of the layout of its bytes.
+    unsigned glLayout() const;
 
     int width;
     int height;
+    int bytesPerPixel;
     bool premultiplied;
     bool opaque;
     Filter filter = Filter::Linear;
@@ -82,7 +90,7 @@ private:
     Wrap wrapY = Wrap::ClampToEdge;
     Color4F borderColor;
     /// The whole picture, until it is first bound.
-    std::vector<Color4B> pixels;
+    std::vector<std::uint8_t> pixels;
     std::vector<Patch> patches;
     GlName name;
     unsigned revision = 1;

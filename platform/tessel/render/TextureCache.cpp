@@ -18,7 +18,13 @@ Texture* TextureCache::addImage(const std::string& file) {
 
 Texture* TextureCache::addImage(const Image& image, const std::string& key) {
     Texture* texture = getTextureForKey(key);
-    if (!texture && (texture = Texture::create(image)))
+    return texture ? texture : addTexture(Texture::create(image), key);
+}
+
+Texture* TextureCache::addTexture(Texture* texture, const std::string& key) {
+    if (Texture* known = getTextureForKey(key))
+        return known;
+    if (texture)
         textures.emplace(key, texture);
     return texture;
 }
@@ -30,6 +36,13 @@ Texture* TextureCache::getTextureForKey(const std::string& key) const {
 
 void TextureCache::removeUnusedTextures() {
     std::erase_if(textures, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
+}
+
+std::size_t TextureCache::getByteCount() const {
+    std::size_t bytes = 0;
+    for (const auto& entry : textures)
+        bytes += entry.second->getByteCount();
+    return bytes;
 }
 
 } // namespace tessel

@@ -1,6 +1,5 @@
 #include "tessel/text/GlyphAtlas.h"
 
-#include "tessel/render/Image.h"
 #include "tessel/render/TextureCache.h"
 
 #include <algorithm>
@@ -89,7 +88,9 @@ void GlyphAtlas::makeRoom(int width, int height) {
         return;
     if (pages.size() == MOST_PAGES)
         clear();
-    pages.emplace_back(TextureCache::instance().addImage(Image(PAGE_SIDE, PAGE_SIDE), keyOfPage(pages.size())));
+    const std::vector<std::uint8_t> clear(static_cast<std::size_t>(PAGE_SIDE) * PAGE_SIDE);
+    Texture* page = Texture::createWithData(clear, PixelFormat::Alpha8, PAGE_SIDE, PAGE_SIDE);
+    pages.emplace_back(TextureCache::instance().addTexture(page, keyOfPage(pages.size())));
     rowTop = rowHeight = rowUsed = 0;
 }
 

@@ -105,17 +105,29 @@ std::shared_ptr<OutlineFont> OutlineFont::load(const std::string& file) {
 
 const std::shared_ptr<OutlineFont>& OutlineFont::system() {
     // It is no file of the data pack, so a game's own file system has no say in it.
-    static auto& font = *new std::shared_ptr(open("of the system", FileSystem().getDataFromFile(FRESHJET_SYSTEM_FONT)));
+    static auto& font = *new std::shared_ptr(openMapped(FRESHJET_SYSTEM_FONT));
     return font;
 }
 
 std::shared_ptr<OutlineFont> OutlineFont::open(const std::string& name, Bytes bytes) {
-    static int opened = 0;
     std::shared_ptr<OutlineFont> font(new OutlineFont);
-    font->id = ++opened;
     font->bytes = std::move(bytes);
     const auto length = static_cast<FT_Long>(font->bytes.size());
-    if (FT_New_Memory_Face(library(), font->bytes.data(), length, 0, &font->face) == 0 && isUsable(font->face))
+    const FT_Error error = FT_New_Memory_Face(library(), font->bytes.data(), length, 0, &font->face);
+    return checked(std::move(font), error, name);
+}
+
+std::shared_ptr<OutlineFont> OutlineFont::openMapped(const std::string& path) {
+    std::shared_ptr<OutlineFont> font(new OutlineFont);
+    const FT_Error error = FT_New_Face(library(), path.c_str(), 0, &font->face);
+    return checked(std::move(font), error, "of the system");
+}
+
+std::shared_ptr<OutlineFont> OutlineFont::checked(std::shared_ptr<OutlineFont> font, int error,
+                                                  const std::string& name) {
+    static int opened = 0;
+    font->id = ++opened;
+    if (error == 0 && isUsable(font->face))
         return font;
     log("Cannot read the font %s", name.c_str());
     return nullptr;

@@ -40,12 +40,16 @@ private:
     };
 
     static std::shared_ptr<OutlineFont> open(const std::string& name, Bytes bytes);
+    /// A file of the machine, which FreeType maps rather than reads whole, so only the pages that it uses take memory.
+    static std::shared_ptr<OutlineFont> openMapped(const std::string& path);
+    /// Null, with one log line, unless FreeType made a usable face.
+    static std::shared_ptr<OutlineFont> checked(std::shared_ptr<OutlineFont> font, int error, const std::string& name);
     OutlineFont() = default;
 
     const Glyph& glyphOf(char32_t code);
     float toEms(long fontUnits) const;
 
-    /// FreeType reads from these for as long as the face lives.
+    /// FreeType reads from these for as long as the face lives; empty for a mapped file.
     Bytes bytes;
     FT_FaceRec_* face = nullptr;
     int id = 0;

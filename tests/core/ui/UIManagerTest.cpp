@@ -57,9 +57,12 @@ TEST(Forms, ANameThatTheLayoutLacksCountsAsMissingUnlessAskedForAsOptional) {
     EXPECT_FALSE(form->getOptionalChildByName("spare"));
     // In the layout, but not built under this element: no misspelling.
     EXPECT_FALSE(ui.manager.createUIControlByName("probe-home", "panel", false)->getChildByName("under"));
+    // An element built on its own counts too.
+    EXPECT_FALSE(ui.manager.createUIControlByName("probe-home", "pnael", true));
 
     const auto& missing = tessel::missingNames();
     EXPECT_TRUE(missing.contains("control probe-home/captoin"));
+    EXPECT_TRUE(missing.contains("control probe-home/pnael"));
     for (const char* found : {"caption", "captian", "spare", "under"})
         EXPECT_FALSE(missing.contains(std::string("control probe-home/") + found)) << found;
 }

@@ -2,7 +2,9 @@
 #include "tessel/base/Clock.h"
 #include "tessel/loop/Application.h"
 #include "tessel/loop/View.h"
+#include "tessel/render/TextureCache.h"
 #include "tessel/scene/FadeTransition.h"
+#include "tessel/scene/Sprite.h"
 #include "tessel/storage/KeyValueStore.h"
 #include "tests/platform/Tracer.h"
 
@@ -86,6 +88,31 @@ TEST_F(Frames, ASceneAskedForDuringAFadeWins) {
     traceAfter(10);
     director.replaceScene(scene("d"));
     EXPECT_EQ(traceAfter(100), "-b -c +d ~b ~c");
+}
+
+TEST_F(Frames, TexturesThatOnlyALeavingSceneHeldLeaveTheCacheWithIt) {
+    TextureCache& cache = TextureCache::instance();
+    const auto showing = [&cache](Scene* scene, const std::string& key) {
+        scene->addChild(Sprite::createWithTexture(cache.addImage(Image(2, 2, Color4B::RED), key)));
+        return scene;
+    };
+    const Ref kept = cache.addImage(Image(1, 1), "kept");
+    director.replaceScene(showing(scene("a"), "a"));
+    traceAfter(1);
+    cache.addImage(Image(1, 1), "loose");
+    director.replaceScene(FadeTransition::create(1, showing(scene("b"), "b")));
+    traceAfter(60);
+    EXPECT_NE(cache.getTextureForKey("a"), nullptr);
+    EXPECT_NE(cache.getTextureForKey("loose"), nullptr);
+    traceAfter(1);
+    EXPECT_EQ(cache.getTextureForKey("a"), nullptr);
+    EXPECT_EQ(cache.getTextureForKey("loose"), nullptr);
+    EXPECT_NE(cache.getTextureForKey("b"), nullptr);
+    EXPECT_NE(cache.getTextureForKey("kept"), nullptr);
+
+    director.replaceScene(scene("c"));
+    traceAfter(1);
+    EXPECT_EQ(cache.getTextureForKey("b"), nullptr);
 }
 
 TEST_F(Frames, EachFrameAdvancesByTheCurrentIntervalAndCommitsTheStore) {

@@ -188,6 +188,19 @@ TEST_F(Drawing, ARegionOfATextureCanBeRewrittenBeforeAndAfterItIsDrawn) {
     expectShot({{{10, 10}, RED}, {{30, 10}, WHITE}});
 }
 
+// Three wide, so that a row of coverage is no whole number of words.
+TEST_F(Drawing, ACoverageDrawsPremultipliedWhiteFromHalfTheBytesAndTakesOnlyCoverage) {
+    Texture* texture =
+        Texture::createWithData(std::array<std::uint8_t, 6>{255, 0, 255, 0, 0, 255}, PixelFormat::Alpha8, 3, 2);
+    EXPECT_EQ(texture->getByteCount(), 3u * 2 * 2);
+    texture->setFilter(Filter::Nearest);
+    engine.add(spriteAt(texture, {30, 20}))->setScale(20);
+    texture->updateRegion(1, 0, 1, 1, std::array<std::uint8_t, 3>{255, 0, 0}, PixelFormat::RGB888);
+    expectShot({{{10, 30}, WHITE}, {{30, 30}, BLACK}, {{50, 30}, WHITE}, {{10, 10}, BLACK}, {{50, 10}, WHITE}});
+    texture->updateRegion(1, 1, 1, 1, std::array<std::uint8_t, 1>{255}, PixelFormat::Alpha8);
+    expectShot({{{30, 10}, WHITE}, {{30, 30}, BLACK}});
+}
+
 TEST_F(Drawing, StencilsClipInvertNestAndHeedTheAlphaThreshold) {
     Image halfClear(20, 20, Color4B::WHITE);
     for (int y = 0; y < 20; ++y)

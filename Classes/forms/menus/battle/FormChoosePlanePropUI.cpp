@@ -61,7 +61,7 @@ void FormChoosePlanePropUI::choose(int plane) {
     chosenPlane = plane;
     if (GameData::getInstance().planeShipCount[plane] >= 1)
         directUseProp();
-    else if (plane <= FESTIVAL_PLANE)
+    else if (plane <= LAST_PLANE_WITH_SHIPS_ON_SALE)
         openPropShop(PropKind::COUNT - 1 + plane, control<cc::UIAniBox>(cellOf(plane).picture));
 }
 

@@ -152,7 +152,7 @@ void FormMainMenuUI::setBossButtonUI(bool on) {
     const Controls panel(bossPanel.root);
     for (const char* button : {"bt1", "bt2", "bt3", "bt4", "bt6", "bt8", "or19"})
         panel.enable(button, on);
-    // Two buttons of the row that a layout may leave out.
+    // The panel's buttons go by number, and these two have no part of their own, so a layout may leave them out.
     for (const char* spare : {"bt5", "bt7"}) {
         if (auto* button = panel.optionalControl(spare))
             button->setEnableUserTouch(on);

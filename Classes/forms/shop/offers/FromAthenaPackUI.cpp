@@ -2,6 +2,7 @@
 
 #include "battle/player/Player.h"
 #include "data/GameData.h"
+#include "data/GameRules.h"
 #include "data/Products.h"
 #include "forms/common/Showcase.h"
 #include "tessel/base/Clock.h"
@@ -12,14 +13,13 @@ namespace {
 
 constexpr PackOffer::Terms TERMS{
     .product = Product::ATHENA_PACK, .priceLabel = "tb3", .buyButton = "bt1", .refreshOnExit = "tPackG"};
-constexpr int ATHENA = 6;
 
 } // namespace
 
 FromAthenaPackUI::FromAthenaPackUI(Parameters&& parameters) : CreateSimpleT(std::move(parameters), TERMS) {
     leaveOnRefreshAfterBackKey();
     onBought([this] { closeWithNewPlanes(); });
-    if (Player* athena = addShowcase(*this, "or5", ATHENA))
+    if (Player* athena = addShowcase(*this, "or5", ATHENA_PLANE))
         athena->beginTransform();
 
     if (auto& data = GameData::getInstance(); data.athenaNotOpened) {

@@ -2,6 +2,7 @@
 
 #include "data/ECOManager.h"
 #include "data/GameData.h"
+#include "data/GameRules.h"
 #include "forms/common/Goods.h"
 #include "qorCore/component/base/Lookup.h"
 #include "qorCore/component/tools/Tools.h"
@@ -10,9 +11,10 @@ namespace qor {
 
 namespace {
 
-/// The five props by kind, then one ship of each of the planes 1 to 12.
+/// The five props by kind, then one ship of each plane from 1 on.
 constexpr int PRICES[]{1000, 2000, 3000, 3000, 2000,   1000, 1000, 2000,  2000,
                        3000, 3000, 5000, 8000, 10'000, 8000, 8000, 10'000};
+static_assert(std::size(PRICES) == PropKind::COUNT + LAST_PLANE_WITH_SHIPS_ON_SALE);
 
 constexpr const char* PRICE_LABEL = "tb4";
 constexpr const char* BUY_BUTTON = "bt1";

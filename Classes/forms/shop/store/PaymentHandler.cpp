@@ -56,7 +56,7 @@ const std::map<int, std::vector<Goods>> GOODS_OF_PRODUCT{
     {Product::HALLOWEEN_SMALL, {coins(25'000), prop(LIFE, 10)}},
     {Product::HALLOWEEN_MEDIUM, {coins(40'000), prop(FIRE, 10), prop(BOMB, 10), prop(MAX_FIRE, 10), prop(SHIELD, 10)}},
     {Product::HALLOWEEN_LARGE, {coins(300'000), jewels(500)}},
-    {Product::ATHENA_PACK, {plane(6)}},
+    {Product::ATHENA_PACK, {plane(ATHENA_PLANE)}},
     {Product::CHRISTMAS_COINS, {coins(500'000)}},
     {Product::SUPPLY_PACK, TEN_OF_FOUR_PROPS},
     {Product::LEGEND_PACK, DEBRIS_AND_BOXES},

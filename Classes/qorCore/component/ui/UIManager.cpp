@@ -3,6 +3,7 @@
 #include "qorCore/component/base/Lookup.h"
 #include "qorCore/component/ui/BlurBackdrop.h"
 #include "qorCore/component/ui/UIVideoPlayBoxCache.h"
+#include "tessel/base/Log.h"
 
 namespace cc {
 namespace {
@@ -112,6 +113,7 @@ UIBase* UIManager::createLoneElement(const std::string& form, const std::string&
     const BlockTreeData* node = getBlockTreeDataByName(form, element);
     const UISourceControlData& data = getUISourceControlData(form, element);
     if (!node || data.type < 0) {
+        tessel::noteMissing("control", form + "/" + element);
         return nullptr;
     }
     UIBase* control = createUIControlBySourceControlType(data.type, form, element, data);
