@@ -146,7 +146,7 @@ void GameLayer::startMode() {
         showEndlessLifeRemian();
         SoundManager::playMusic(Music::Endless);
         break;
-    case BattleMode::Pvp: startRace(); break;
+    case BattleMode::Pvp: race.start(); break;
     case BattleMode::Activity: break;
     }
 }
@@ -235,7 +235,7 @@ void GameLayer::update(float) {
     clearScreenOnRequest();
     fadePropButtons();
     if (GameData::getInstance().gameMode == BattleMode::Pvp)
-        sampleRace();
+        race.sample();
 }
 
 void GameLayer::clearScreenOnRequest() {
@@ -269,8 +269,10 @@ void GameLayer::gameEnd(bool win) {
     ScriptRunner::getInstance().pauseLoop();
     if (hero)
         hero->showEdEffect();
-    if (GameData::getInstance().gameMode == BattleMode::Pvp)
-        stopRace();
+    if (GameData::getInstance().gameMode == BattleMode::Pvp) {
+        race.stop();
+        unscheduleUpdate();
+    }
 }
 
 void GameLayer::offerRevive() {

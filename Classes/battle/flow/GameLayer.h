@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/flow/PvpRace.h"
 #include "battle/flow/ScenesM.h"
 #include "qorCore/component/base/CreateSimpleT.h"
 #include "qorCore/component/base/SelfWatcher.h"
@@ -30,8 +31,8 @@ class Player;
 class Scene;
 
 /// One running battle: the background, the scene of level objects, the hero, and every enemy, bullet and effect.
-/// It starts and ends the level, keeps the HUD up to date and steers the hero by touch. The form "battle_ui" must be
-/// up before it is made.
+/// It starts and ends the level, keeps the HUD up to date, holds the PvP race and steers the hero by touch. The form
+/// "battle_ui" must be up before it is made.
 class GameLayer : public cc::CreateSimpleT<GameLayer, tessel::Node> {
 public:
     static constexpr int Z_MAP = 0;
@@ -134,22 +135,15 @@ public:
     void setEndlessLife(int lives);
     static void showEndlessLifeRemian();
 
-    // The PvP race
-    void showJewelScore(int kind);
-    void showTime();
-    void refreshTime(float seconds);
-    void initOppRank();
-    void refreshRank(int sample);
-    void inAction();
-    void outAction();
-    /// The index of the last race sample.
-    int getRaceSample() const { return raceSample; }
-    /// The turn that the row of this place, counted from 0, makes when the racers are ranked anew.
-    static tessel::Action* flipOfRaceRow(int index);
-    /// Runs that turn on the row, whose back stays hidden while it faces away.
-    static void flipRaceRow(tessel::Node& row, int index);
-    /// The rows of the opponents that are still flying, or that crashed.
-    std::vector<tessel::Node*> getAttackableRaceRows() const;
+    // The PvP race: the layer's own operations, handed on to the race it owns
+    const PvpRace& getRace() const { return race; }
+    void showJewelScore(int kind) { race.showJewelScore(kind); }
+    void showTime() { race.showTime(); }
+    void refreshTime(float seconds) { race.refreshTime(seconds); }
+    void initOppRank() { race.initOppRank(); }
+    void refreshRank(int sample) { race.refreshRank(sample); }
+    void inAction() { race.inAction(); }
+    void outAction() { race.outAction(); }
 
 private:
     void startLevel();
@@ -166,10 +160,6 @@ private:
     int currentFireLimit() const;
     void showFireLevel(int level, int limit);
     void fadePropButtons();
-
-    void startRace();
-    void sampleRace();
-    void stopRace();
 
     ScenesM sceneModel;
     Map* map = nullptr;
@@ -197,11 +187,7 @@ private:
     };
     std::array<PropArea, 3> propAreas;
 
-    std::vector<tessel::Ref<tessel::Node>> raceRows;
-    long long raceStart = 0;
-    int raceFrames = 0;
-    int raceSample = 0;
-    bool clockWarningArmed = false;
+    PvpRace race{*this};
 
     cc::SelfWatcher watcher;
 };

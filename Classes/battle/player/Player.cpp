@@ -1,3 +1,4 @@
+// The player's plane: how it is made, its guns and fire level, the super form and the pauses of its fire.
 #include "battle/player/Player.h"
 
 #include "battle/bullets/BulletManager.h"
@@ -7,15 +8,12 @@
 #include "battle/flow/DungeonManager.h"
 #include "battle/flow/GameLayer.h"
 #include "battle/flow/GameManager.h"
-#include "battle/flow/Window.h"
 #include "battle/player/PlayerM.h"
 #include "battle/player/Wingman.h"
 #include "data/GameData.h"
 #include "data/GameRules.h"
-#include "data/WingmanManager.h"
 #include "data/tables/RDAirIDData.h"
 #include "data/tables/RDNormalData.h"
-#include "data/tables/RDWingmanIDData.h"
 #include "data/tables/RunDataManager.h"
 #include "qorCore/component/animation/AniPlayer.h"
 #include "qorCore/component/animation/BaseAniPlayer.h"
@@ -28,36 +26,17 @@
 #include "tessel/widgets/ProgressTimer.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace qor {
 namespace {
 
-/// The actions of a plane's body. Banking adds to the level flight of either form.
-enum BodyAction { LEVEL = 0, BANK_LEFT = 1, BANK_RIGHT = 2, ENTER_SUPER = 3, SUPER = 4, LEAVE_SUPER = 7 };
-
-constexpr float BANK_THRESHOLD = 0.8f;
 constexpr float SUPER_SECONDS = 6;
 constexpr int SUPER_TIMER_TAG = 2;
 constexpr int LINKED_PARTICLES_TAG = 100;
-constexpr int BEHIND = -100;
 constexpr int DODGE_RECHARGE_FRAMES = 180;
-
-/// By side, as the slot levels.
-constexpr std::array WINGMAN_SLOT_XS{-100.0f, 100.0f};
-constexpr float WINGMAN_SCALE = 1.5f;
-constexpr float FOLLOW_DELAY = 0.08f;
-constexpr const char* FOLLOW_TIMER = "follow";
 
 const BulletEmitterGroupM* findGuns(int planeId, int fireLevel) {
     return BulletManager::getInstance().getGroupM(Player::getMainModelId(planeId, fireLevel));
-}
-
-void play(cc::AniPlayer* animation, int action, bool once) {
-    if (cc::BaseAniPlayer* inner = animation ? animation->getPlayer() : nullptr) {
-        inner->setActionID(action, true, 0);
-        inner->setPlayState(once ? cc::AniPlayState::Once : cc::AniPlayState::Loop, true);
-    }
 }
 
 } // namespace
@@ -80,12 +59,7 @@ Player::Player(int planeId, bool showcase, int fireLevel, bool withParticles)
 Player::~Player() = default;
 
 void Player::equipForBattle(int level) {
-    const WingmanManager& collection = WingmanManager::getInstance();
-    const std::array ids{collection.leftWingmanID, collection.rightWingmanID};
-    for (size_t side = 0; side < ids.size(); ++side) {
-        if (GameData::getInstance().topLevel >= WINGMAN_SLOT_LEVELS[side] && ids[side] >= 0)
-            addWingman(side, ids[side]);
-    }
+    addOpenWingmen();
     setFireLevel(planeId, level, false);
     PlayerM::getInstance().currentPlane = planeId;
     setTimedShieldRunning(planeId == TIMED_SHIELD_PLANE);
@@ -119,12 +93,12 @@ void Player::onExit() {
 }
 
 void Player::update(float seconds) {
-    movedThisFrame = false;
+    wingmen.startFrame();
     if (!dodgeReady && ++framesSinceDodge >= DODGE_RECHARGE_FRAMES)
         dodgeReady = true;
     BulletEmitterGroup::update(seconds);
     if (const int action = std::exchange(pendingBankAction, -1); action >= 0 && !transforming)
-        play(body(), action, false);
+        playAction(body(), action, false);
     if (sprintFrames >= 0 && ++sprintFrames >= sprintFrameLimit)
         stopSprit();
 }
@@ -199,7 +173,14 @@ void Player::swapGuns(int oldPlane, int level) {
     pendingBankAction = -1;
     if (superForm && level == SUPER_LEVEL) {
         addTransformBG();
-        play(body(), SUPER, false);
+        playAction(body(), SUPER, false);
+    }
+}
+
+void Player::playAction(cc::AniPlayer* animation, int action, bool once) {
+    if (cc::BaseAniPlayer* inner = animation ? animation->getPlayer() : nullptr) {
+        inner->setActionID(action, true, 0);
+        inner->setPlayState(once ? cc::AniPlayState::Once : cc::AniPlayState::Loop, true);
     }
 }
 
@@ -225,7 +206,7 @@ void Player::beginTransform() {
     superForm = !superForm;
     transforming = superForm;
     formChangePending = true;
-    play(body(), superForm ? ENTER_SUPER : LEAVE_SUPER, true);
+    playAction(body(), superForm ? ENTER_SUPER : LEAVE_SUPER, true);
     if (!superForm) {
         fadeOutTransformBG();
         return;
@@ -241,7 +222,7 @@ void Player::onActionOverCallback() {
     if (superForm)
         addTransformBG();
     transforming = false;
-    play(body(), getActionId(), false);
+    playAction(body(), getActionId(), false);
 }
 
 void Player::onSpineActionOverCallback() {
@@ -254,12 +235,12 @@ void Player::addTransformBG() {
     transformBackground =
         cc::AniPlayer::create("effecting", planeId * 2, 0, true, cc::AniPlayState::Loop, cc::AniPlayType::Forward);
     if (transformBackground)
-        addChild(transformBackground, BEHIND);
+        addChild(transformBackground, Z_BEHIND);
 }
 
 void Player::fadeOutTransformBG() {
     if (cc::AniPlayer* background = transformBackground) {
-        play(background, planeId * 2 + 1, true);
+        playAction(background, planeId * 2 + 1, true);
         background->setPlayOverFunction([background](void*) { cc::Tools::removeFromParentLater(background); });
     }
 }
@@ -272,7 +253,7 @@ void Player::removeTransformBG() {
 
 void Player::resetTransform() {
     transforming = formChangePending = superForm = false;
-    play(body(), LEVEL, false);
+    playAction(body(), LEVEL, false);
     setRemainTime(0, false);
     removeTransformBG();
 }
@@ -324,103 +305,12 @@ void Player::resume(int reason) {
 
 void Player::pauseAllBulletEmitter() {
     BulletEmitterGroup::pauseAllBulletEmitter();
-    for (Wingman* wingman : wingmen) {
-        if (wingman)
-            wingman->pauseAllBulletEmitter();
-    }
+    wingmen.forEach([](Wingman& wingman) { wingman.pauseAllBulletEmitter(); });
 }
 
 void Player::resumeAllBulletEmitter() {
     BulletEmitterGroup::resumeAllBulletEmitter();
-    for (Wingman* wingman : wingmen) {
-        if (wingman)
-            wingman->resumeAllBulletEmitter();
-    }
-}
-
-void Player::onMouseDraged(const tessel::Vec2& delta) {
-    if (!isVisible())
-        return;
-    const tessel::Size margin = GameManager::getInstance().getDesignOffset();
-    const tessel::Vec2 highest = (windowSize() - margin).toVec2();
-    setPosition(glm::clamp(getPosition() + delta, tessel::Vec2{margin.width, 0}, highest));
-    if (transforming)
-        return;
-
-    int action = getActionId();
-    if (std::abs(delta.x) >= BANK_THRESHOLD)
-        action += delta.x < 0 ? BANK_LEFT : BANK_RIGHT;
-    pendingBankAction = action != bodyAction() ? action : -1;
-}
-
-void Player::onMouseDragEnded() {
-    pendingBankAction = -1;
-    if (!transforming && getActionId() != bodyAction())
-        play(body(), getActionId(), false);
-}
-
-void Player::nudge(float up) {
-    setPosition(getPosition() + tessel::Vec2{0, up});
-}
-
-void Player::setPosition(const tessel::Vec2& position) {
-    if (isRunning() && (wingmen[0] || wingmen[1]) && getScale() != 0) {
-        // The wingmen stay behind, and make the same move a moment later.
-        const tessel::Vec2 move = (position - getPosition()) / getScale();
-        moveWingmen(-move);
-        if (wingmanMoves.empty())
-            schedule([this](float seconds) { startFollow(seconds); }, {.delay = FOLLOW_DELAY}, FOLLOW_TIMER);
-        if (wingmanMoves.empty() || !movedThisFrame)
-            wingmanMoves.emplace_back(0, 0);
-        wingmanMoves.back() += move;
-        movedThisFrame = true;
-    }
-    BulletEmitterGroup::setPosition(position);
-}
-
-void Player::startFollow(float) {
-    if (!wingmanMoves.empty()) {
-        moveWingmen(wingmanMoves.front());
-        wingmanMoves.pop_front();
-    }
-    if (wingmanMoves.empty())
-        unschedule(FOLLOW_TIMER);
-}
-
-void Player::regroupWingmen() {
-    while (!wingmanMoves.empty())
-        startFollow(0);
-}
-
-void Player::moveWingmen(const tessel::Vec2& move) {
-    for (Wingman* wingman : wingmen) {
-        if (wingman)
-            wingman->setPosition(wingman->getPosition() + move);
-    }
-}
-
-int Player::getWingmanModeId(int id) {
-    return RunDataManager::table<RDWingmanIDData>().getGroupID(id) +
-           WingmanManager::getInstance().wingmanLevelLimit[id] - 1;
-}
-
-void Player::activeLWingmanEmitter(int id) {
-    addWingman(0, id);
-}
-
-void Player::activeRWingmanEmitter(int id) {
-    addWingman(1, id);
-}
-
-void Player::addWingman(size_t side, int id) {
-    regroupWingmen();
-    if (wingmen[side])
-        wingmen[side]->removeFromParent();
-    Wingman* wingman = wingmen[side] = Wingman::create(getWingmanModeId(id), grade);
-    wingman->setScale(WINGMAN_SCALE);
-    wingman->setPosition(WINGMAN_SLOT_XS[side], 0);
-    wingman->setBulletEnv(getBulletEnvNode(), getBulletEnvZ());
-    addChild(wingman, BEHIND);
+    wingmen.forEach([](Wingman& wingman) { wingman.resumeAllBulletEmitter(); });
 }
 
 } // namespace qor

@@ -2,11 +2,10 @@
 
 #include "battle/bullets/BulletEmitterGroup.h"
 #include "battle/player/PowerGrade.h"
+#include "battle/player/WingmanFormation.h"
 #include "qorCore/component/base/SelfWatcher.h"
 
-#include <array>
 #include <bitset>
-#include <deque>
 #include <functional>
 #include <string>
 
@@ -21,8 +20,6 @@ class Spine;
 } // namespace cc
 
 namespace qor {
-
-class Wingman;
 
 /// The player's plane: an emitter group whose guns are chosen by plane and fire level, dragged by a finger, with up
 /// to two wingmen. Every hit that gets past its shields costs a life. As a showcase in the menus it only shows its
@@ -144,24 +141,29 @@ private:
         tessel::ProgressTimer* timer = nullptr;
     };
 
-    /// The plane that raises a shield by itself every half minute.
-
     Player(int planeId, bool showcase, int fireLevel, bool withParticles);
 
     void equipForBattle(int level);
     /// The highest fire level short of the super form.
     int fireCap() const;
     void swapGuns(int oldPlane, int level);
+    /// The actions of a plane's body. Banking adds to the level flight of either form.
+    enum BodyAction { LEVEL = 0, BANK_LEFT = 1, BANK_RIGHT = 2, ENTER_SUPER = 3, SUPER = 4, LEAVE_SUPER = 7 };
+    /// Under the plane: its wingmen and the glow of the super form.
+    static constexpr int Z_BEHIND = -100;
+
     cc::AniPlayer* body() const;
     int bodyAction() const;
+    static void playAction(cc::AniPlayer* animation, int action, bool once);
     void adoptHull();
     void addTransformBG();
     void fadeOutTransformBG();
 
+    /// The wingmen of the slots that the player has opened.
+    void addOpenWingmen();
     /// Lets the wingmen catch up at once.
     void regroupWingmen();
     void addWingman(size_t side, int id);
-    void moveWingmen(const tessel::Vec2& move);
 
     void addShieldBubble(int tag);
     void startShieldBar(Shield& shield, int frames, bool freezes, std::function<void()> onEmpty);
@@ -187,11 +189,7 @@ private:
     PowerGrade grade = PowerGrade::None;
     int pendingBankAction = -1;
 
-    /// Left and right.
-    std::array<Wingman*, 2> wingmen{};
-    /// The plane's moves that the wingmen have yet to make, one for each frame.
-    std::deque<tessel::Vec2> wingmanMoves;
-    bool movedThisFrame = false;
+    WingmanFormation wingmen;
 
     bool superForm = false;
     int savedFireLevel = 0;

@@ -11,7 +11,6 @@
 #include "battle/flow/Scene.h"
 #include "battle/flow/Window.h"
 #include "battle/player/PlayerM.h"
-#include "battle/player/Wingman.h"
 #include "data/GameData.h"
 #include "data/PVEDataManager.h"
 #include "data/util/Tools.h"
@@ -211,12 +210,7 @@ void Player::onPlayerDie() {
     AttackManager::getInstance().removeAttackable(this);
     resetTransform();
     removeEmitters();
-    for (Wingman*& wingman : wingmen) {
-        if (wingman) {
-            wingman->removeEmitters();
-            std::exchange(wingman, nullptr)->removeFromParent();
-        }
-    }
+    wingmen.disband();
     setVisible(false);
     showNewExplodeEffect();
 }

@@ -272,7 +272,7 @@ void Player::raiseFireLevel() {
 
 void Player::attackOpponent() {
     GameLayer* layer = GameLayer::getCurrent();
-    const auto rows = layer ? layer->getAttackableRaceRows() : std::vector<tessel::Node*>{};
+    const auto rows = layer ? layer->getRace().getAttackableRows() : std::vector<tessel::Node*>{};
     if (rows.empty())
         return;
     const tessel::Node* row = rows[Tools::nextValue(static_cast<int>(rows.size()))];

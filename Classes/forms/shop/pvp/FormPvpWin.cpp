@@ -4,6 +4,7 @@
 #include "battle/effects/SoundManager.h"
 #include "battle/flow/CountryFlag.h"
 #include "battle/flow/GameLayer.h"
+#include "battle/flow/PvpRace.h"
 #include "data/GameData.h"
 #include "data/PVEDataManager.h"
 #include "forms/shop/pvp/PvpControls.h"
@@ -105,7 +106,7 @@ void FormPvpWin::initUIStatus() {
 
 void FormPvpWin::initUI(Scores scores) {
     const GameLayer* battle = GameLayer::getCurrent();
-    const int sample = battle ? battle->getRaceSample() : 0;
+    const int sample = battle ? battle->getRace().getSample() : 0;
     for (int i = 0; i < std::min<int>(ROW_COUNT, std::ssize(pvp().racers)); ++i) {
         const UserInfo& racer = *pvp().racers[i];
         const bool showsLast = scores == Scores::Final || &racer == pvp().ownRecord.get();
@@ -165,7 +166,7 @@ void FormPvpWin::refreshRank() {
     initUI(Scores::Final);
     for (int i = 0; i < ROW_COUNT; ++i) {
         if (auto* row = control(numbered("or", FIRST_ROW + i)))
-            GameLayer::flipRaceRow(*row, i);
+            PvpRace::flipRow(*row, i);
     }
     showSelfPos();
 }

@@ -1,8 +1,8 @@
-// The PvP race: the jewel score, the clock, and the panel that ranks the player among five recorded runs.
-#include "battle/flow/GameLayer.h"
+#include "battle/flow/PvpRace.h"
 
 #include "battle/effects/SoundManager.h"
 #include "battle/flow/CountryFlag.h"
+#include "battle/flow/GameLayer.h"
 #include "battle/flow/Hud.h"
 #include "data/GameData.h"
 #include "data/PVEDataManager.h"
@@ -84,7 +84,7 @@ void showRow(int index, int sample) {
         return;
     row->removeChildByTag(OWN_STAMP_TAG);
     row->removeChildByTag(FINISHED_STAMP_TAG);
-    GameLayer::flipRaceRow(*row, index);
+    PvpRace::flipRow(*row, index);
     if (racer && isOwn(*racer))
         stamp(*row, "or63", -1, OWN_STAMP_TAG);
     else if (racer && hasFinished(*racer, sample))
@@ -93,17 +93,17 @@ void showRow(int index, int sample) {
 
 } // namespace
 
-tessel::Action* GameLayer::flipOfRaceRow(int index) {
+tessel::Action* PvpRace::flipOfRow(int index) {
     return sequence({delay(0.1f * index), ease(rotateBy3D(0.57f, {360, 0, 0}), tessel::Easing::SineOut)});
 }
 
-void GameLayer::flipRaceRow(tessel::Node& row, int index) {
+void PvpRace::flipRow(tessel::Node& row, int index) {
     // Half of the turn would show the row's back, mirrored and upside down.
     row.setBackHidden(true);
-    row.runAction(flipOfRaceRow(index));
+    row.runAction(flipOfRow(index));
 }
 
-void GameLayer::startRace() {
+void PvpRace::start() {
     if (!hud::control(SCORE))
         return;
     SoundManager::playMusic(SoundManager::MusicKind::Pvp);
@@ -117,31 +117,30 @@ void GameLayer::startRace() {
     PVEDataManager::getInstance().setPvpExit(true);
 }
 
-void GameLayer::stopRace() {
-    unschedule(CLOCK_TIMER);
-    unscheduleUpdate();
+void PvpRace::stop() {
+    layer.unschedule(CLOCK_TIMER);
     outAction();
 }
 
-void GameLayer::showJewelScore(int kind) {
+void PvpRace::showJewelScore(int kind) {
     int& score = GameData::getInstance().battleJewelScore;
     score += cc::valueOr(cc::findAt(JEWEL_POINTS, kind), 0);
     hud::setText(SCORE, std::to_string(score));
 }
 
-void GameLayer::showTime() {
+void PvpRace::showTime() {
     clockWarningArmed = true;
-    raceStart = tessel::Clock::seconds();
-    schedule([this](float seconds) { refreshTime(seconds); }, 1.0f, CLOCK_TIMER);
+    startSeconds = tessel::Clock::seconds();
+    layer.schedule([this](float seconds) { refreshTime(seconds); }, 1.0f, CLOCK_TIMER);
 }
 
-void GameLayer::refreshTime(float) {
+void PvpRace::refreshTime(float) {
     cc::UIBase* clock = hud::control(CLOCK);
-    const auto remaining = RACE_SECONDS - (tessel::Clock::seconds() - raceStart);
+    const auto remaining = RACE_SECONDS - (tessel::Clock::seconds() - startSeconds);
     if (remaining < 0) {
         if (clock)
             clock->stopAllActions();
-        gameEnd(true);
+        layer.gameEnd(true);
         PVEDataManager::getInstance().raceRunning = false;
         return;
     }
@@ -153,25 +152,25 @@ void GameLayer::refreshTime(float) {
     }
 }
 
-void GameLayer::initOppRank() {
-    raceRows.clear();
+void PvpRace::initOppRank() {
+    rows.clear();
     for (int i = 0; i < ROW_COUNT; ++i) {
         showFlag(i);
         if (cc::UIBase* row = hud::box(FIRST_ROW + i))
-            raceRows.emplace_back(row);
+            rows.emplace_back(row);
     }
     if (cc::UIBase* ownMarker = hud::box(FIRST_MARKER + ROW_COUNT - 1))
         ownMarker->setVisible(true);
 }
 
-void GameLayer::sampleRace() {
-    if (++raceFrames % FRAMES_PER_SAMPLE != 0)
+void PvpRace::sample() {
+    if (++frames % FRAMES_PER_SAMPLE != 0)
         return;
-    raceSample = raceFrames / FRAMES_PER_SAMPLE - 1;
-    refreshRank(raceSample);
+    lastSample = frames / FRAMES_PER_SAMPLE - 1;
+    refreshRank(lastSample);
 }
 
-void GameLayer::refreshRank(int sample) {
+void PvpRace::refreshRank(int sample) {
     PVEDataManager& pvp = PVEDataManager::getInstance();
     if (pvp.ownRecord)
         pvp.ownRecord->scores.push_back(GameData::getInstance().battleJewelScore);
@@ -180,26 +179,26 @@ void GameLayer::refreshRank(int sample) {
         showRow(row, sample);
 }
 
-std::vector<tessel::Node*> GameLayer::getAttackableRaceRows() const {
-    std::vector<tessel::Node*> rows;
+std::vector<tessel::Node*> PvpRace::getAttackableRows() const {
+    std::vector<tessel::Node*> attackable;
     for (int i = 0; i < ROW_COUNT; ++i) {
         const UserInfo* racer = racerAt(i);
         tessel::Node* row = hud::box(FIRST_ROW + i);
-        if (row && racer && !isOwn(*racer) && !hasFinished(*racer, raceSample))
-            rows.push_back(row);
+        if (row && racer && !isOwn(*racer) && !hasFinished(*racer, lastSample))
+            attackable.push_back(row);
     }
-    return rows;
+    return attackable;
 }
 
-void GameLayer::inAction() {
-    for (const auto& row : raceRows) {
+void PvpRace::inAction() {
+    for (const auto& row : rows) {
         row->runAction(sequence(
             {moveBy(SLIDE_SECONDS, {-SLIDE_DISTANCE, 0}), delay(2), moveBy(SLIDE_SECONDS, {SLIDE_DISTANCE, 0})}));
     }
 }
 
-void GameLayer::outAction() {
-    for (const auto& row : raceRows)
+void PvpRace::outAction() {
+    for (const auto& row : rows)
         row->runAction(moveBy(SLIDE_SECONDS, {-SLIDE_DISTANCE, 0}));
 }
 
