@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <sstream>
 
 namespace tessel {
@@ -37,24 +38,34 @@ char32_t codeOf(const Value& field) {
 std::shared_ptr<BitmapFont> BitmapFont::load(const std::string& file) {
     // Held weakly, so that the pages of a font that is out of use can leave the texture cache.
     static auto& loaded = *new std::map<std::string, std::weak_ptr<BitmapFont>>;
-    std::weak_ptr<BitmapFont>& entry = loaded[FileSystem::instance().fullPathForFilename(file)];
-    if (auto font = entry.lock())
+    // A font that can't be read is tried, and logged, once.
+    static auto& broken = *new std::set<std::string>;
+    const std::string path = FileSystem::instance().fullPathForFilename(file);
+    std::weak_ptr<BitmapFont>& entry = loaded[path];
+    if (auto font = entry.lock(); font || broken.contains(path))
         return font;
     auto font = std::make_shared<BitmapFont>();
-    if (!font->read(file))
+    if (!font->read(file)) {
+        broken.insert(path);
         return nullptr;
+    }
     entry = font;
     return font;
 }
 
 bool BitmapFont::read(const std::string& file) {
     std::istringstream description{FileSystem::instance().getStringFromFile(file)};
+    int pageLines = 0;
     for (std::string line; std::getline(description, line);) {
         const std::string kind = line.substr(0, line.find(' '));
         const Value fields = readFields(line);
         if (kind != "page") {
             readLine(kind, fields);
             continue;
+        }
+        if (++pageLines > MAX_PAGES) {
+            log("Cannot read the bitmap font %s: it has more than %d pages", file.c_str(), MAX_PAGES);
+            return false;
         }
         // The texture cache logs a page that it cannot load.
         Texture* page = TextureCache::instance().addImage(pathBeside(file, fields["file"].asString()));
