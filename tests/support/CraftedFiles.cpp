@@ -194,4 +194,47 @@ std::string repeatedScans(std::uint32_t side, int repeats) {
     return jpeg.insert(jpeg.rfind("\xff\xd9"), repeated);
 }
 
+std::string fontOfPages(const std::string& font, int pages) {
+    const std::size_t first = font.find("\npage ") + 1, end = font.find('\n', first) + 1;
+    const std::size_t nameStart = font.find("file=\"", first) + 6;
+    const std::string name = font.substr(nameStart, font.find('"', nameStart) - nameStart);
+    std::string lines, folders;
+    for (int id = 0; id < pages; ++id) {
+        folders += "./";
+        lines += "page id=" + std::to_string(id) + " file=\"" + folders + name + "\"\n";
+    }
+    return std::string(font).replace(first, end - first, lines);
+}
+
+std::string tileMapOfLayers(const std::string& map, int layers) {
+    const auto number = [&](const char* attribute) {
+        const std::size_t start = map.find(attribute) + std::string_view(attribute).size() + 2;
+        return std::stoi(map.substr(start, map.find('"', start) - start));
+    };
+    const int columns = number(" width"), rows = number(" height");
+    std::string tiles;
+    for (int i = 0; i < columns * rows; ++i)
+        tiles += littleEndian(1, 4);
+    const std::string zipped = deflated(tiles);
+    std::string text;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(zipped.data());
+    for (std::size_t i = 0; i < zipped.size(); i += 3) {
+        static constexpr char DIGITS[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+        const std::size_t left = zipped.size() - i;
+        const std::uint32_t group = bytes[i] << 16 | (left > 1 ? bytes[i + 1] << 8 : 0) | (left > 2 ? bytes[i + 2] : 0);
+        for (std::size_t digit = 0; digit < 4; ++digit)
+            text += digit <= left ? DIGITS[group >> (18 - 6 * digit) & 63] : '=';
+    }
+    std::string layer =
+        R"(<layer name="crafted"><data encoding="base64" compression="zlib">)" + text + "</data></layer>";
+    const std::size_t sourceStart = map.find("source=\"") + 8;
+    const std::string picture = map.substr(sourceStart, map.find('"', sourceStart) - sourceStart);
+    std::string added =
+        R"(<tileset firstgid="1" tilewidth="2" tileheight="2"><image source=")" + picture + "\"/></tileset>";
+    for (int i = 0; i < layers; ++i)
+        added += layer;
+    const std::size_t group = map.find("<objectgroup");
+    return std::string(map).insert(group == std::string::npos ? map.rfind("</map>") : group, added);
+}
+
 } // namespace support::crafted

@@ -30,6 +30,11 @@ std::string deflateBomb(std::uint32_t side, std::uint32_t mebibytes);
 std::string pngShortOfARow(std::uint32_t side);
 /// A progressive JPEG of so many pixels a side that repeats its shortest scan so many more times.
 std::string repeatedScans(std::uint32_t side, int repeats);
+/// The bitmap font with its page lines replaced by so many, each naming its first page's picture in another way.
+std::string fontOfPages(const std::string& font, int pages);
+/// The tile map with so many more tile layers of its own size, full of tiles of its first picture, before its first
+/// object group.
+std::string tileMapOfLayers(const std::string& map, int layers);
 
 } // namespace crafted
 } // namespace support

@@ -33,7 +33,9 @@ Texture* TextureCache::addImage(const std::string& file) {
         return nullptr;
     const std::optional<Image> image = Image::decode(bytes.data(), bytes.size(), key);
     if (!image) {
-        broken.insert(key);
+        // A missing file costs nothing to look for again, and may yet come.
+        if (!bytes.empty())
+            broken.insert(key);
         return nullptr;
     }
     return addImage(*image, key);

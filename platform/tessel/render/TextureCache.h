@@ -19,9 +19,9 @@ public:
 
     static TextureCache& instance();
 
-    /// Loads the file on first use, under its path with "." and ".." taken out. Null when it is missing or broken,
-    /// which is tried and logged once, or when it does not fit into what is left of the budget, which is tried again
-    /// once textures have been dropped.
+    /// Loads the file on first use, under its path with "." and ".." taken out. Null when it is missing, when it is
+    /// broken, which is tried and logged once, or when it does not fit into what is left of the budget, which is
+    /// tried again once textures have been dropped.
     Texture* addImage(const std::string& file);
     /// The texture that has the key already, or else a new one of the image, when it fits into the budget.
     Texture* addImage(const Image& image, const std::string& key);
@@ -44,7 +44,7 @@ private:
     bool fitsTheBudget(const std::string& key, std::size_t bytes);
 
     std::map<std::string, Ref<Texture>> textures;
-    /// Files that could not be decoded; the pack does not change while the game runs.
+    /// Files that were read but could not be decoded; the pack does not change while the game runs.
     std::set<std::string> broken;
     /// Files that did not fit; forgotten when textures leave.
     std::set<std::string> refused;

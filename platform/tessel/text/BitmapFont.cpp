@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 #include <sstream>
 
 namespace tessel {
@@ -38,17 +37,12 @@ char32_t codeOf(const Value& field) {
 std::shared_ptr<BitmapFont> BitmapFont::load(const std::string& file) {
     // Held weakly, so that the pages of a font that is out of use can leave the texture cache.
     static auto& loaded = *new std::map<std::string, std::weak_ptr<BitmapFont>>;
-    // A font that can't be read is tried, and logged, once.
-    static auto& broken = *new std::set<std::string>;
-    const std::string path = FileSystem::instance().fullPathForFilename(file);
-    std::weak_ptr<BitmapFont>& entry = loaded[path];
-    if (auto font = entry.lock(); font || broken.contains(path))
+    std::weak_ptr<BitmapFont>& entry = loaded[FileSystem::instance().fullPathForFilename(file)];
+    if (auto font = entry.lock())
         return font;
     auto font = std::make_shared<BitmapFont>();
-    if (!font->read(file)) {
-        broken.insert(path);
+    if (!font->read(file))
         return nullptr;
-    }
     entry = font;
     return font;
 }
