@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <climits>
 #include <csetjmp>
+#include <iterator>
 #include <memory>
 #include <string_view>
 
@@ -121,8 +122,11 @@ public:
         }
         // A jump back leaves undefined what changed after setjmp here, so only members change.
         if (setjmp(png_jmpbuf(png)) == 0) {
+            // Each name is four letters and a zero.
             static constexpr png_byte INFLATED_CHUNKS[] = "iCCP\0zTXt\0iTXt";
-            png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, INFLATED_CHUNKS, 3);
+            constexpr int NAME_SIZE = 5;
+            png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, INFLATED_CHUNKS,
+                                        static_cast<int>(std::size(INFLATED_CHUNKS)) / NAME_SIZE);
             png_set_progressive_read_fn(png, this, startImage, takeRow, nullptr);
             auto* bytes = reinterpret_cast<png_bytep>(const_cast<char*>(file.data()));
             png_process_data(png, info, bytes, file.size());
@@ -211,7 +215,7 @@ std::optional<Image> decodeJpeg(std::string_view file, const std::string& name) 
             JSAMPROW row = reinterpret_cast<JSAMPROW>(&image->at(0, static_cast<int>(decoder.output_scanline)));
             jpeg_read_scanlines(&decoder, &row, 1);
         }
-        jpeg_finish_decompress(&decoder);
+        // What follows the last row is never read.
         jpeg_destroy_decompress(&decoder);
         return image;
     }
