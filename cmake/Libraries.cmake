@@ -7,7 +7,7 @@ pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2 egl)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(MD REQUIRED IMPORTED_TARGET libmd)
 pkg_check_modules(RAPIDJSON REQUIRED RapidJSON)
-foreach(package box2d CLI11 CURL Freetype glm JPEG pugixml SQLite3 ZLIB)
+foreach(package box2d CLI11 CURL Freetype glm JPEG PNG pugixml SQLite3 ZLIB)
     find_package(${package} REQUIRED)
 endforeach()
 

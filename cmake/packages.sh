@@ -5,7 +5,7 @@ GAME_PACKAGES=(
     python3 python3-cairo python3-yaml fonts-wqy-microhei
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
     libbox2d-dev libcli11-dev libcpp-httplib-dev libcurl4-openssl-dev libfreetype-dev libglm-dev libjpeg-dev libmd-dev
-    libpugixml-dev libsqlite3-dev rapidjson-dev zlib1g-dev
+    libpng-dev libpugixml-dev libsqlite3-dev rapidjson-dev zlib1g-dev
 )
 TEST_PACKAGES=(clang-format pyflakes3 libbenchmark-dev libgmock-dev libgtest-dev xauth xdotool xvfb)
 

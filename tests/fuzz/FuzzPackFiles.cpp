@@ -34,6 +34,7 @@
 #include "tessel/files/PropertyList.h"
 #include "tessel/render/Image.h"
 #include "tessel/render/SpriteFrameCache.h"
+#include "tessel/text/BitmapFont.h"
 #include "tessel/tilemap/TileMap.h"
 #include "tests/fuzz/Fuzzing.h"
 #include "tests/support/CraftedFiles.h"
@@ -166,6 +167,7 @@ const Reader READERS[]{
     {"CodeUse/dissolve.png", [](const std::string& path) { tessel::Image::load(path); }},
     {"sounds/click.wav", playEffect},
     {"sounds/defeat.wav", playMusic},
+    {"fonts/digits-large.fnt", [](const std::string& path) { tessel::BitmapFont::load(path); }},
 };
 
 const Reader& readerOf(const std::string& path) {
@@ -183,15 +185,20 @@ std::string packFile(const std::string& path) {
 /// The files as the sample pack has them, to put back.
 std::vector<std::string> originals;
 
-/// Images and sounds that ask for more than they hold, and layouts cut in half or junk.
+/// Images, sounds, fonts and tile maps that ask for more than they hold, and layouts cut in half or junk.
 void addCraftedSeeds(std::vector<std::string>& seeds) {
     using namespace support::crafted;
     const Reader& image = readerOf("CodeUse/dissolve.png");
     const std::string png = packFile(image.path);
     const std::string jpeg = jpegOf(png);
     for (const std::string& file :
-         {jpeg, jpegBehindAFillByte(jpeg, 20'000), resizedJpeg(jpeg, 4097, 4097), resizedPng(png, 4097, 4097)})
+         {jpeg, jpegBehindAFillByte(jpeg, 20'000), resizedJpeg(jpeg, 4097, 4097), resizedPng(png, 4097, 4097),
+          deflateBomb(64, 64), pngShortOfARow(1024), repeatedScans(256, tessel::Image::MAX_SCANS)})
         seeds.push_back(seed(image, file));
+    const Reader& font = readerOf("fonts/digits-large.fnt");
+    seeds.push_back(seed(font, fontOfPages(packFile(font.path), 40)));
+    const Reader& map = readerOf("background/map1.tmx");
+    seeds.push_back(seed(map, tileMapOfLayers(packFile(map.path), 100)));
     // At 100 Hz each byte takes 1764 in the device's format: this one over 256 MiB. The silence takes 34 MiB.
     const std::filesystem::path others = std::filesystem::path{FRESHJET_SOURCE_DIR} / "tests/support/sounds";
     for (const char* sound : {"sounds/click.wav", "sounds/defeat.wav"}) {

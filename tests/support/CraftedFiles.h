@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tessel/render/Image.h"
+
 #include <cstdint>
 #include <string>
 
@@ -19,6 +21,20 @@ std::string resizedJpeg(std::string jpeg, std::uint32_t width, std::uint32_t hei
 std::string jpegBehindAFillByte(const std::string& jpeg, std::uint32_t side);
 /// The PNG file as a JPEG.
 std::string jpegOf(const std::string& png);
+/// The picture as a PNG file, interlaced or not.
+std::string pngOf(const tessel::Image& picture, bool interlaced);
+/// A PNG of so many pixels a side whose image data inflates to so many MiB of zeros, far more than its rows need,
+/// and whose stream is cut off there, with check sums that do not match.
+std::string deflateBomb(std::uint32_t side, std::uint32_t mebibytes);
+/// A PNG of so many pixels a side whose image data ends a row short.
+std::string pngShortOfARow(std::uint32_t side);
+/// A progressive JPEG of so many pixels a side that repeats its shortest scan so many more times.
+std::string repeatedScans(std::uint32_t side, int repeats);
+/// The bitmap font with its page lines replaced by so many, each naming its first page's picture in another way.
+std::string fontOfPages(const std::string& font, int pages);
+/// The tile map with so many more tile layers of its own size, full of tiles of its first picture, before its first
+/// object group.
+std::string tileMapOfLayers(const std::string& map, int layers);
 
 } // namespace crafted
 } // namespace support

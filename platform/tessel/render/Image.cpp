@@ -5,10 +5,12 @@
 
 #include <SDL_image.h>
 #include <jpeglib.h>
+#include <png.h>
 
 #include <algorithm>
 #include <climits>
 #include <csetjmp>
+#include <iterator>
 #include <memory>
 #include <string_view>
 
@@ -77,6 +79,10 @@ std::optional<Sides> jpegSides(std::string_view file) {
     return sides;
 }
 
+std::optional<Sides> sidesOf(std::string_view file) {
+    return file.starts_with("\x89PNG"sv) ? pngSides(file) : jpegSides(file);
+}
+
 /// False, and one log line, when the file is not to be decoded: it is checked first, so that a few corrupt bytes
 /// can't ask for gigabytes.
 bool isDecodable(std::string_view file, const std::string& name) {
@@ -88,7 +94,7 @@ bool isDecodable(std::string_view file, const std::string& name) {
         log("The image %s has %zu bytes, over the limit of %zu", name.c_str(), file.size(), Image::MAX_FILE_BYTES);
         return false;
     }
-    const std::optional<Sides> sides = file.starts_with("\x89PNG"sv) ? pngSides(file) : jpegSides(file);
+    const std::optional<Sides> sides = sidesOf(file);
     if (!sides) {
         log("The image %s is damaged, or neither PNG nor JPEG", name.c_str());
         return false;
@@ -101,13 +107,127 @@ bool isDecodable(std::string_view file, const std::string& name) {
     return true;
 }
 
-Surface decodeToRgba(std::string_view file) {
-    Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE),
-                    SDL_FreeSurface);
-    // Most PNG files decode to RGBA already, and need no second copy.
-    if (!decoded || decoded->format->format == SDL_PIXELFORMAT_RGBA32)
-        return decoded;
-    return {SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface};
+/// A PNG file fed to the decoder as it goes, which stops at the last row: whatever the stream holds past the rows
+/// is never inflated. Ancillary chunks that need inflating are skipped.
+class PngReader {
+public:
+    explicit PngReader(const std::string& name) : name(name) {}
+
+    std::optional<Image> read(std::string_view file) {
+        png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, this, reportError, ignoreWarning);
+        png_infop info = png ? png_create_info_struct(png) : nullptr;
+        if (!info) {
+            png_destroy_read_struct(&png, nullptr, nullptr);
+            return std::nullopt;
+        }
+        // A jump back leaves undefined what changed after setjmp here, so only members change.
+        if (setjmp(png_jmpbuf(png)) == 0) {
+            // Each name is four letters and a zero.
+            static constexpr png_byte INFLATED_CHUNKS[] = "iCCP\0zTXt\0iTXt";
+            constexpr int NAME_SIZE = 5;
+            png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, INFLATED_CHUNKS,
+                                        static_cast<int>(std::size(INFLATED_CHUNKS)) / NAME_SIZE);
+            png_set_progressive_read_fn(png, this, startImage, takeRow, nullptr);
+            auto* bytes = reinterpret_cast<png_bytep>(const_cast<char*>(file.data()));
+            png_process_data(png, info, bytes, file.size());
+        }
+        png_destroy_read_struct(&png, &info, nullptr);
+        if (finished)
+            return std::move(image);
+        log("The image %s is damaged: %s", name.c_str(), error.empty() ? "it ends before its last row" : error.c_str());
+        return std::nullopt;
+    }
+
+private:
+    static PngReader& of(png_structp png) { return *static_cast<PngReader*>(png_get_progressive_ptr(png)); }
+
+    [[noreturn]] static void reportError(png_structp png, png_const_charp message) {
+        static_cast<PngReader*>(png_get_error_ptr(png))->error = message;
+        png_longjmp(png, 1);
+    }
+
+    static void ignoreWarning(png_structp, png_const_charp) {}
+
+    /// Every kind of pixel becomes eight-bit red, green, blue and alpha.
+    static void startImage(png_structp png, png_infop info) {
+        png_set_expand(png);
+        png_set_strip_16(png);
+        png_set_gray_to_rgb(png);
+        png_set_add_alpha(png, UCHAR_MAX, PNG_FILLER_AFTER);
+        of(png).lastPass = png_set_interlace_handling(png) - 1;
+        png_read_update_info(png, info);
+        of(png).image =
+            Image(static_cast<int>(png_get_image_width(png, info)), static_cast<int>(png_get_image_height(png, info)));
+    }
+
+    static void takeRow(png_structp png, png_bytep row, png_uint_32 number, int pass) {
+        Image& image = of(png).image;
+        if (number >= static_cast<png_uint_32>(image.getHeight()))
+            return;
+        png_progressive_combine_row(png, reinterpret_cast<png_bytep>(&image.at(0, static_cast<int>(number))), row);
+        if (pass == of(png).lastPass && number + 1 == static_cast<png_uint_32>(image.getHeight())) {
+            of(png).finished = true;
+            png_process_data_pause(png, 0);
+        }
+    }
+
+    const std::string& name;
+    Image image;
+    int lastPass = 0;
+    bool finished = false;
+    std::string error;
+};
+
+/// Sees each scan as the decoder starts it, and stops a file that has too many.
+struct JpegProgress {
+    jpeg_progress_mgr manager;
+    bool tooManyScans = false;
+};
+
+void countScans(j_common_ptr common) {
+    const auto* decoder = reinterpret_cast<j_decompress_ptr>(common);
+    auto* progress = reinterpret_cast<JpegProgress*>(decoder->progress);
+    if (decoder->input_scan_number > Image::MAX_SCANS) {
+        progress->tooManyScans = true;
+        escapeFromJpeg(common);
+    }
+}
+
+std::optional<Image> decodeJpeg(std::string_view file, const std::string& name) {
+    jpeg_decompress_struct decoder{};
+    JpegErrors errors{};
+    JpegProgress progress{};
+    decoder.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = escapeFromJpeg;
+    errors.manager.output_message = [](j_common_ptr) {};
+    progress.manager.progress_monitor = countScans;
+    // Filled in only on the way that returns it, since a jump back leaves what changed after setjmp undefined.
+    std::optional<Image> image;
+    if (setjmp(errors.escape) == 0) {
+        jpeg_create_decompress(&decoder);
+        decoder.progress = &progress.manager;
+        jpeg_mem_src(&decoder, reinterpret_cast<const unsigned char*>(file.data()), file.size());
+        jpeg_read_header(&decoder, TRUE);
+        decoder.out_color_space = JCS_EXT_RGBA;
+        jpeg_start_decompress(&decoder);
+        image.emplace(static_cast<int>(decoder.output_width), static_cast<int>(decoder.output_height));
+        while (decoder.output_scanline < decoder.output_height) {
+            JSAMPROW row = reinterpret_cast<JSAMPROW>(&image->at(0, static_cast<int>(decoder.output_scanline)));
+            jpeg_read_scanlines(&decoder, &row, 1);
+        }
+        // What follows the last row is never read.
+        jpeg_destroy_decompress(&decoder);
+        return image;
+    }
+    if (progress.tooManyScans) {
+        log("The image %s has more than %d scans", name.c_str(), Image::MAX_SCANS);
+    } else {
+        char message[JMSG_LENGTH_MAX]{};
+        errors.manager.format_message(reinterpret_cast<j_common_ptr>(&decoder), message);
+        log("The image %s is damaged: %s", name.c_str(), message);
+    }
+    jpeg_destroy_decompress(&decoder);
+    return std::nullopt;
 }
 
 } // namespace
@@ -124,16 +244,12 @@ std::optional<Image> Image::decode(const void* bytes, std::size_t size, const st
     const std::string_view file{static_cast<const char*>(bytes), size};
     if (!isDecodable(file, name))
         return std::nullopt;
-    const Surface surface = decodeToRgba(file);
-    if (!surface) {
-        log("The image %s is damaged: %s", name.c_str(), SDL_GetError());
-        return std::nullopt;
-    }
-    Image image(surface->w, surface->h);
-    const int stride = surface->pitch / static_cast<int>(sizeof(Color4B));
-    for (int y = 0; y < image.height; ++y)
-        std::copy_n(static_cast<const Color4B*>(surface->pixels) + y * stride, image.width, &image.at(0, y));
-    return image;
+    return file.starts_with("\x89PNG"sv) ? PngReader(name).read(file) : decodeJpeg(file, name);
+}
+
+std::size_t Image::decodedByteCount(const void* bytes, std::size_t size) {
+    const std::optional<Sides> sides = sidesOf({static_cast<const char*>(bytes), size});
+    return sides ? sides->width * sides->height * sizeof(Color4B) : 0;
 }
 
 bool Image::savePng(const std::string& path) const {

@@ -19,12 +19,16 @@ public:
     static constexpr std::size_t MAX_PIXELS = 4096 * 4096;
     /// Nor may the file be larger.
     static constexpr std::size_t MAX_FILE_BYTES = 32 << 20;
+    /// A progressive JPEG may refine its picture in no more passes over the file.
+    static constexpr int MAX_SCANS = 500;
 
     /// A PNG or JPEG file, read through the file system. Nothing, and one log line, when it is missing, broken or
     /// over the limits, which are read from its header before it is decoded.
     static std::optional<Image> load(const std::string& file);
-    /// The same from the bytes of such a file; the name is for the log.
+    /// The same from the bytes of such a file; the name is for the log. Decoding stops once the rows are read.
     static std::optional<Image> decode(const void* bytes, std::size_t size, const std::string& name = "from memory");
+    /// What the pixels of such a file take once decoded, as its header says; 0 when that can't be read.
+    static std::size_t decodedByteCount(const void* bytes, std::size_t size);
 
     Image() = default;
     Image(int width, int height, const Color4B& fill = Color4B::CLEAR);

@@ -1,8 +1,22 @@
 #include "tessel/render/TextureCache.h"
 
+#include "tessel/base/Log.h"
+#include "tessel/files/FileSystem.h"
 #include "tessel/render/Image.h"
 
+#include <filesystem>
+
 namespace tessel {
+namespace {
+
+constexpr std::size_t MEBIBYTE = 1 << 20;
+
+/// One file has one key however its path is spelt.
+std::string keyOfFile(const std::string& file) {
+    return std::filesystem::path(file).lexically_normal().generic_string();
+}
+
+} // namespace
 
 TextureCache& TextureCache::instance() {
     static TextureCache* const cache = new TextureCache;
@@ -10,15 +24,28 @@ TextureCache& TextureCache::instance() {
 }
 
 Texture* TextureCache::addImage(const std::string& file) {
-    if (Texture* texture = getTextureForKey(file); texture || file.empty())
+    const std::string key = keyOfFile(file);
+    if (Texture* texture = getTextureForKey(key);
+        texture || key.empty() || broken.contains(key) || refused.contains(key))
         return texture;
-    const std::optional<Image> image = Image::load(file);
-    return image ? addImage(*image, file) : nullptr;
+    const Bytes bytes = FileSystem::instance().getDataFromFile(key);
+    if (!fitsTheBudget(key, Image::decodedByteCount(bytes.data(), bytes.size())))
+        return nullptr;
+    const std::optional<Image> image = Image::decode(bytes.data(), bytes.size(), key);
+    if (!image) {
+        // A missing file costs nothing to look for again, and may yet come.
+        if (!bytes.empty())
+            broken.insert(key);
+        return nullptr;
+    }
+    return addImage(*image, key);
 }
 
 Texture* TextureCache::addImage(const Image& image, const std::string& key) {
-    Texture* texture = getTextureForKey(key);
-    return texture ? texture : addTexture(Texture::create(image), key);
+    if (Texture* texture = getTextureForKey(key))
+        return texture;
+    const std::size_t bytes = image.getPixels().size_bytes();
+    return fitsTheBudget(key, bytes) ? addTexture(Texture::create(image), key) : nullptr;
 }
 
 Texture* TextureCache::addTexture(Texture* texture, const std::string& key) {
@@ -34,8 +61,20 @@ Texture* TextureCache::getTextureForKey(const std::string& key) const {
     return found == textures.end() ? nullptr : found->second.get();
 }
 
+void TextureCache::removeTextureForKey(const std::string& key) {
+    textures.erase(key);
+    refused.clear();
+}
+
 void TextureCache::removeUnusedTextures() {
     std::erase_if(textures, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
+    refused.clear();
+}
+
+void TextureCache::removeAllTextures() {
+    textures.clear();
+    broken.clear();
+    refused.clear();
 }
 
 std::size_t TextureCache::getByteCount() const {
@@ -43,6 +82,17 @@ std::size_t TextureCache::getByteCount() const {
     for (const auto& entry : textures)
         bytes += entry.second->getByteCount();
     return bytes;
+}
+
+bool TextureCache::fitsTheBudget(const std::string& key, std::size_t bytes) {
+    const std::size_t held = getByteCount();
+    if (held + bytes <= PICTURE_BUDGET)
+        return true;
+    log("The picture %s is not shown: it takes %zu MiB, and the %zu MiB of pictures already held leave less of the "
+        "%zu MiB that they may take",
+        key.c_str(), bytes / MEBIBYTE, held / MEBIBYTE, PICTURE_BUDGET / MEBIBYTE);
+    refused.insert(key);
+    return false;
 }
 
 } // namespace tessel

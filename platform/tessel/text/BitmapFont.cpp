@@ -49,12 +49,17 @@ std::shared_ptr<BitmapFont> BitmapFont::load(const std::string& file) {
 
 bool BitmapFont::read(const std::string& file) {
     std::istringstream description{FileSystem::instance().getStringFromFile(file)};
+    int pageLines = 0;
     for (std::string line; std::getline(description, line);) {
         const std::string kind = line.substr(0, line.find(' '));
         const Value fields = readFields(line);
         if (kind != "page") {
             readLine(kind, fields);
             continue;
+        }
+        if (++pageLines > MAX_PAGES) {
+            log("Cannot read the bitmap font %s: it has more than %d pages", file.c_str(), MAX_PAGES);
+            return false;
         }
         // The texture cache logs a page that it cannot load.
         Texture* page = TextureCache::instance().addImage(pathBeside(file, fields["file"].asString()));

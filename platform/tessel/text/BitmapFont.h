@@ -15,6 +15,9 @@ namespace tessel {
 /// Characters that it lacks come from the system font. Labels that use the same file share it.
 class BitmapFont : public Font {
 public:
+    /// The pictures that one font may have.
+    static constexpr int MAX_PAGES = 16;
+
     /// Null, with one log line, when the description or one of its pages is missing or corrupt.
     static std::shared_ptr<BitmapFont> load(const std::string& file);
 

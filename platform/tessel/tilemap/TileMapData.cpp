@@ -8,13 +8,11 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 
 namespace tessel {
 namespace {
 
-constexpr int MOST_TILES = 1 << 20;
 constexpr int LARGEST_TILE = 8192;
 
 // The top bits of a tile's number say how it is mirrored.
@@ -88,7 +86,7 @@ public:
         columns = root.attribute("width").as_int();
         rows = root.attribute("height").as_int();
         cell = pairOf(root, "tilewidth", "tileheight");
-        if (columns < 1 || rows < 1 || columns > MOST_TILES / rows || !isTileSize(cell))
+        if (columns < 1 || rows < 1 || columns > TileMapData::MAX_TILES / rows || !isTileSize(cell))
             return refuse("it is missing, cut off or has no usable size");
         if (std::string_view(root.attribute("orientation").as_string("orthogonal")) != "orthogonal")
             return refuse("it is not orthogonal");
@@ -118,12 +116,12 @@ private:
 
     /// The texture cache logs a picture that it cannot load.
     static Texture* pictureOf(Element owner, const std::string& ownerFile) {
-        const std::filesystem::path path = pathBeside(ownerFile, owner.child("image").attribute("source").value());
-        return TextureCache::instance().addImage(path.lexically_normal().string());
+        return TextureCache::instance().addImage(
+            pathBeside(ownerFile, owner.child("image").attribute("source").value()));
     }
 
-    bool refuse(const char* reason) const {
-        log("Cannot read the tile map %s: %s", file.c_str(), reason);
+    bool refuse(const std::string& reason) const {
+        log("Cannot read the tile map %s: %s", file.c_str(), reason.c_str());
         return false;
     }
 
@@ -167,6 +165,9 @@ private:
 
     bool readTileLayer(Element layer) {
         const int count = columns * rows;
+        if (tilesRead > TileMapData::MAX_TILES - count)
+            return refuse("its tile layers hold more than " + std::to_string(TileMapData::MAX_TILES) + " tiles");
+        tilesRead += count;
         const std::vector<std::uint32_t> tiles = readTiles(layer.child("data"), count);
         if (std::ssize(tiles) != count)
             return refuse("a layer has the wrong number of tiles");
@@ -231,6 +232,7 @@ private:
     int columns = 0;
     int rows = 0;
     Vec2 cell{};
+    int tilesRead = 0;
     /// By the number of their first tile.
     std::map<std::uint32_t, TileSet> tileSets;
 };

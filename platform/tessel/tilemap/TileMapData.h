@@ -13,6 +13,9 @@ namespace tessel {
 
 /// What an orthogonal TMX file holds, with y up from the map's lower edge.
 struct TileMapData {
+    /// Tiles in all its tile layers together, empty ones too.
+    static constexpr int MAX_TILES = 1 << 20;
+
     struct ObjectGroup {
         std::string name;
         /// In file order. Each has "id", "name", "type", "width", "height", and as "x" and "y" its lower left corner;

@@ -44,14 +44,46 @@ TEST_F(ImageFiles, WholeFilesLoadAndBrokenOnesGiveNullAndOneLine) {
     const std::string giantPng = std::string(png).replace(16, 8, "\0\0\x7f\xff\0\0\x7f\xff", 8);
     const std::string giantJpg = std::string(jpg).replace(jpg.find("\xff\xc0") + 5, 4, "\x7f\xff\x7f\xff");
     const std::string scrambled = std::string(png).replace(png.size() / 2, 8, "scramble");
+    int file = 0;
     for (const std::string& bytes :
          {std::string(), std::string("text"), png.substr(0, 12), png.substr(0, png.size() / 2),
-          jpg.substr(0, jpg.size() - 40), giantPng, giantJpg, scrambled}) {
-        engine.writeFile("broken.png", bytes);
+          jpg.substr(0, jpg.size() - 40), giantPng, giantJpg, scrambled, support::crafted::pngShortOfARow(64)}) {
+        const std::string name = "broken" + std::to_string(++file) + ".png";
+        engine.writeFile(name, bytes);
         logLines = 0;
-        EXPECT_EQ(Sprite::create("broken.png"), nullptr) << bytes.size();
+        EXPECT_EQ(Sprite::create(name), nullptr) << bytes.size();
         EXPECT_EQ(logLines, 1) << bytes.size();
     }
+}
+
+TEST_F(ImageFiles, APngIsReadToItsLastRowAndNoFurther) {
+    for (const auto& [width, height] : {std::pair{1, 1}, {1, 2}, {2, 1}, {3, 5}, {9, 9}, {32, 16}}) {
+        Image small(width, height);
+        for (int i = 0; i < width * height; ++i)
+            small.getPixels()[i] = picture.getPixels()[i];
+        for (const bool interlaced : {false, true}) {
+            const std::string bytes = support::crafted::pngOf(small, interlaced);
+            EXPECT_EQ(Image::decode(bytes.data(), bytes.size()), small) << width << " x " << height << interlaced;
+        }
+    }
+    // Two GiB of zeros after the rows, and check sums that would fail at the end of the chunk and of the stream.
+    const std::string bomb = support::crafted::deflateBomb(64, 2048);
+    EXPECT_EQ(Image::decode(bomb.data(), bomb.size()), Image(64, 64));
+    EXPECT_EQ(logLines, 0);
+}
+
+TEST_F(ImageFiles, AJpegOfTooManyScansIsRefusedWithOneLine) {
+    std::string lastLine;
+    setLogSink([&](std::string_view line) { lastLine = line; });
+    constexpr int SIDE = 64;
+    const std::string refused = support::crafted::repeatedScans(SIDE, Image::MAX_SCANS);
+    EXPECT_EQ(Image::decode(refused.data(), refused.size()), std::nullopt);
+    EXPECT_NE(lastLine.find("more than 500 scans"), std::string::npos) << lastLine;
+
+    const std::string taken = support::crafted::repeatedScans(SIDE, Image::MAX_SCANS / 2);
+    const std::optional<Image> decoded = Image::decode(taken.data(), taken.size());
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->getWidth(), SIDE);
 }
 
 TEST_F(ImageFiles, ImagesOverTheLimitsAreRefusedFromTheirHeadersWithOneLine) {

@@ -1,5 +1,7 @@
 #include "tessel/text/Label.h"
 
+#include "tessel/render/TextureCache.h"
+#include "tessel/text/BitmapFont.h"
 #include "tessel/text/Utf8.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/LogLines.h"
@@ -20,6 +22,18 @@ const std::string DIGITS = "info face=\"Two Digits\" size=10\r\ncommon lineHeigh
                            "page id=0 file=\"my digits.png\"\r\nchars count=2\r\n"
                            "char id=49 x=0 y=0 width=10 height=10 xoffset=0 yoffset=0 page=0 xadvance=11\r\n"
                            "char id=50 x=10 y=0 width=10 height=10 xoffset=1 yoffset=2 page=0 xadvance=14\r\n";
+
+/// The digits with so many pages, each naming the same picture in another way.
+std::string pagesOf(int count) {
+    const std::string page = "page id=0 file=\"my digits.png\"\r\n";
+    std::string pages;
+    std::string folders;
+    for (int id = 0; id < count; ++id) {
+        folders += id % 2 ? "./" : "../fonts/";
+        pages += "page id=" + std::to_string(id) + " file=\"" + folders + "my digits.png\"\r\n";
+    }
+    return std::string(DIGITS).replace(DIGITS.find(page), page.size(), pages);
+}
 
 void writeDigitsPage(const support::TestEngine& engine) {
     Image page(20, 10, Color4B::RED);
@@ -227,6 +241,15 @@ TEST(Label, PlacesBitmapCharactersAndBorrowsThoseItLacks) {
     EXPECT_GT(countPixels(engine.screenshot(), Color3B::WHITE, 100), 20);
 }
 
+TEST(Label, AFontWhosePagesNameOnePictureInManyWaysHoldsItOnce) {
+    support::TestEngine engine;
+    writeDigitsPage(engine);
+    engine.writeFile("fonts/spelt.fnt", pagesOf(BitmapFont::MAX_PAGES));
+    TextureCache::instance().removeAllTextures();
+    ASSERT_TRUE(Label::createWithBMFont("fonts/spelt.fnt", "12"));
+    EXPECT_EQ(TextureCache::instance().getTextureCount(), 1u);
+}
+
 TEST(Label, ABrokenFontGivesNullAndOneLogLine) {
     support::TestEngine engine;
     support::LogLines log;
@@ -243,7 +266,8 @@ TEST(Label, ABrokenFontGivesNullAndOneLogLine) {
                                                       {"fonts/cut.fnt", DIGITS.substr(0, DIGITS.size() - 30)},
                                                       {"fonts/no-page.fnt", replaced("my digits", "lost")},
                                                       {"fonts/off-page.fnt", replaced("x=10", "x=2000000000")},
-                                                      {"fonts/flat.fnt", replaced("lineHeight=12", "lineHeight=0")}};
+                                                      {"fonts/flat.fnt", replaced("lineHeight=12", "lineHeight=0")},
+                                                      {"fonts/many-pages.fnt", pagesOf(BitmapFont::MAX_PAGES + 1)}};
     for (const auto& [name, bytes] : files) {
         engine.writeFile(name, bytes);
         EXPECT_FALSE(name.ends_with(".ttf") ? Label::createWithTTF("a", name, 20) : Label::createWithBMFont(name, "1"))

@@ -1,5 +1,7 @@
 #include "tessel/tilemap/TileMap.h"
 
+#include "tessel/tilemap/TileMapData.h"
+
 #include "tests/support/LogLines.h"
 #include "tests/support/Pixels.h"
 #include "tests/support/TestEngine.h"
@@ -86,6 +88,27 @@ TEST_F(TileMaps, ObjectsComeInFileOrderFromTheBottomWithTheirPropertiesWinning) 
     EXPECT_EQ(objects[0].at("y").asFloat(), 30);
     EXPECT_EQ(objects[1].at("id").asInt(), 2);
     EXPECT_EQ(objects[1].at("y").asFloat(), 10);
+}
+
+TEST_F(TileMaps, TheTilesOfAllLayersTogetherAreBounded) {
+    support::LogLines log;
+    // Empty tiles count too.
+    constexpr int COLUMNS = 1024, ROWS = TileMapData::MAX_TILES / COLUMNS / 2;
+    std::string empty;
+    for (int i = 0; i < COLUMNS * ROWS; ++i)
+        empty += "0,";
+    const std::string layer = csvLayer(empty);
+    const auto mapOfLayers = [&](int count) {
+        std::string map = R"(<map width="1024" height=")" + std::to_string(ROWS) + R"(" tilewidth="1" tileheight="1">)";
+        for (int i = 0; i < count; ++i)
+            map += layer;
+        return map + "</map>";
+    };
+    EXPECT_TRUE(load(mapOfLayers(2)));
+    EXPECT_EQ(load(mapOfLayers(3)), nullptr);
+    const std::vector<std::string> lines = log.take();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("tile layers hold more than"), std::string::npos) << lines[0];
 }
 
 TEST_F(TileMaps, ABrokenMapGivesNullAndOneLogLine) {
