@@ -1,5 +1,6 @@
 """The battles of all five modes, generated from levels/campaign.yaml, and the tables that list their waves."""
 
+from ..source import PackError
 from ..steps.tables import add_table
 from .waves import FIRE, PLANE, PVP_ATTACK, SUPER, Composer, Curve, Strips, boss_wave
 
@@ -93,7 +94,8 @@ class Campaign:
         for boss in range(settings["count"]):
             # Boss mode unlocks each boss at the one level of the map that it ends.
             if len(met.get(boss, [])) != 1:
-                raise ValueError(f"boss {boss} ends the levels {met.get(boss, [])} of the map, not one")
+                raise PackError(self.source["curve"].where,
+                                f"boss {boss} ends the levels {met.get(boss, [])} of the map, not one")
             strips = Strips(self.pack, f"boss{boss}", self.where)
             hp = self._curve(met[boss][0])["boss-hp"]
             for difficulty, factor in enumerate(settings["hp-factors"]):
