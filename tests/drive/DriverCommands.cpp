@@ -1,6 +1,8 @@
 // The driver's script language.
 #include "tests/drive/Driver.h"
 
+#include "battle/flow/GameLayer.h"
+#include "battle/player/Player.h"
 #include "data/ECOManager.h"
 #include "qorCore/component/ui/UIEditBox.h"
 #include "qorCore/component/ui/UILabelBase.h"
@@ -242,6 +244,10 @@ std::string Driver::query(Command& command) const {
     if (what == "text") {
         const std::string form = command.word();
         return textOf(form, command.word());
+    }
+    if (what == "plane") {
+        const qor::Player* hero = qor::GameLayer::getCurrentHero();
+        return hero ? std::to_string(hero->getPlaneId()) : "(none)";
     }
     if (what == "place") {
         const std::string form = command.word();

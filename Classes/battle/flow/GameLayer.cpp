@@ -74,6 +74,7 @@ GameLayer::GameLayer() {
 }
 
 GameLayer::~GameLayer() {
+    releaseOffer();
     resumeAllActions();
     if (current != this)
         return;
@@ -203,6 +204,7 @@ void GameLayer::placeHero(int plane, int fireLevel, float y) {
 }
 
 void GameLayer::reviveHero(int plane, int fireLevel) {
+    releaseOffer();
     if (hero) {
         tessel::keepUntilFrameEnd(hero);
         hero->removeFromParent();
@@ -290,7 +292,18 @@ void GameLayer::offerRevive() {
         form = "savemezuan";
     else if (reportsLossEvent(data.gameMode, levelId))
         postTrackEvent("pass_level");
+    holdForOffer();
     cc::UIManager::getInstance().popUpFormByName(form);
+}
+
+void GameLayer::holdForOffer() {
+    if (!std::exchange(heldForOffer, true))
+        GameManager::getInstance().pauseAllGameAction();
+}
+
+void GameLayer::releaseOffer() {
+    if (std::exchange(heldForOffer, false))
+        GameManager::getInstance().resumeAllGameAction();
 }
 
 void GameLayer::leaveTrialFlight() {
@@ -300,6 +313,7 @@ void GameLayer::leaveTrialFlight() {
 }
 
 void GameLayer::destoryGame() {
+    releaseOffer();
     // A forgotten scene must not go on to the next wave.
     if (scene)
         scene->stopSpeed();

@@ -151,6 +151,9 @@ private:
     void startMode();
     void placeHero(int plane, int fireLevel, float y);
     void offerRevive();
+    /// The battle stands still while the player decides how a lost plane's run ends, and goes on once revived.
+    void holdForOffer();
+    void releaseOffer();
     void clearScreenOnRequest();
     Player* livingHero() const;
     int startFireLevel() const;
@@ -170,6 +173,7 @@ private:
     int levelId = -1;
     bool startFireBonus = false;
     bool won = false;
+    bool heldForOffer = false;
     std::map<std::pair<int, bool>, tessel::Node*> bulletParents;
     std::vector<tessel::Scheduler::Target> pausedTargets;
     tessel::Ref<tessel::ActionManager> pauseActionManager;

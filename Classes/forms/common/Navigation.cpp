@@ -4,6 +4,7 @@
 #include "app/host/HostCalls.h"
 #include "battle/flow/GameLayer.h"
 #include "data/GameData.h"
+#include "forms/common/Receipts.h"
 #include "qorCore/component/tutorial/TeachManager.h"
 #include "qorCore/component/ui/UIManager.h"
 #include "tessel/events/EventDispatcher.h"
@@ -40,14 +41,18 @@ void trackEvents(std::initializer_list<const char*> names) {
         jniTrackEvent(name);
 }
 
+void showReceipt(const std::string& layout) {
+    Receipts::getInstance().show(layout);
+}
+
 void showBoughtItem(int kind, int count) {
-    GameData::getInstance().disposeBuySccucessItemData(kind, count);
-    openPopUp("getitem");
+    Receipts::getInstance().show("getitem",
+                                 [kind, count] { GameData::getInstance().disposeBuySccucessItemData(kind, count); });
 }
 
 void showGrantedItem(int kind, int count) {
-    GameData::getInstance().setSccucessItemData(kind, count);
-    openPopUp("getrichang");
+    Receipts::getInstance().show("getrichang",
+                                 [kind, count] { GameData::getInstance().setSccucessItemData(kind, count); });
 }
 
 bool isTutorialRunning() {

@@ -25,7 +25,9 @@ void sendEvent(const std::string& name);
 /// Reports analytics events to the host, in order.
 void trackEvents(std::initializer_list<const char*> names);
 
-/// Opens "getitem" on a reward that was granted already. The kind is a `CANBUY_TYPE`.
+/// Opens a pop-up that tells of goods that arrived ("buyR", "boxtip"), after the receipts shown or waiting already.
+void showReceipt(const std::string& layout);
+/// Opens "getitem" on a reward that was granted already, after the receipts before it. The kind is a `CANBUY_TYPE`.
 void showBoughtItem(int kind, int count);
 /// The same with "getrichang", which also takes `DEBRIS_ITEM`.
 void showGrantedItem(int kind, int count);

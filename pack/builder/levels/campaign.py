@@ -1,5 +1,6 @@
 """The battles of all five modes, generated from levels/campaign.yaml, and the tables that list their waves."""
 
+from ..source import PackError
 from ..steps.tables import add_table
 from .waves import FIRE, PLANE, PVP_ATTACK, SUPER, Composer, Curve, Strips, boss_wave
 
@@ -14,6 +15,7 @@ class Campaign:
         self.where = source.where
         self.last_level = source["levels"]
         self.level_waves = {}
+        self.boss_waves = {}
         self.reusable_waves = {}
 
     def declare(self):
@@ -51,6 +53,10 @@ class Campaign:
             drops.append((PLANE, curve["plane-drop"]))
         return composer.wave(level, drops, toughness=(index + 1) / curve["waves"])
 
+    def _map_levels(self, flown):
+        """The levels of the map whose battles fly the waves of level `flown`, on some difficulty."""
+        return [flown - ahead for ahead in self.source["levels-ahead"] if 1 <= flown - ahead <= self.last_level]
+
     def _level(self, level):
         composer, strips = self._composer(f"level{level}")
         curve = self._curve(level)
@@ -58,11 +64,16 @@ class Campaign:
         names = [strips.add(f"level/{level}/{index}", wave) for index, wave in enumerate(waves)]
         # A lair's brood can outlive its wave, which does no harm only while the scene stays the same.
         self.reusable_waves[level] = [name for name, wave in zip(names, waves) if not wave.has_lair()]
-        if curve["boss"] >= 0:
-            names.append(strips.add(f"level/{level}/boss", boss_wave(curve["boss"], curve["boss-hp"])))
+        for boss in sorted({self._curve(each)["boss"] for each in self._map_levels(level)} - {-1}):
+            self.boss_waves[level, boss] = strips.add(f"level/{level}/boss/{boss}", boss_wave(boss, curve["boss-hp"]))
         if strips.scene_count > 1:
             raise ValueError(f"the waves of level {level} do not fit on one scene")
         self.level_waves[level] = names
+
+    def _battle(self, level, flown):
+        """The waves of a level of the map on one difficulty: those of the level flown, then the map level's boss."""
+        boss = self._curve(level)["boss"] if level else -1
+        return self.level_waves[flown] + ([self.boss_waves[flown, boss]] if boss >= 0 else []) + [CLOSING_WAVE]
 
     def _level_table(self):
         rows = []
@@ -70,16 +81,23 @@ class Campaign:
             # The harder difficulties fly the waves of later levels.
             flown = [level + ahead if level else 0 for ahead in self.source["levels-ahead"]]
             rows.append([f"Level {level}", "", *(self._curve(max(each, 1))["power"] for each in flown),
-                         *(self.level_waves[each] + [CLOSING_WAVE] for each in flown), 3 * level, 6 * level])
+                         *(self._battle(level, each) for each in flown), 3 * level, 6 * level])
         add_table(self.pack, LEVEL_TABLE, "levels",
                   ["headline:text", "intro:text", "power:int", "hard_power:int", "hell_power:int", "normal:list@wave",
                    "hard:list@wave", "hell:list@wave", "hard_stars:int", "hell_stars:int"], rows, self.where)
 
     def _bosses(self):
         settings = self.source["bosses"]
+        met = {}
+        for level in range(1, self.last_level + 1):
+            met.setdefault(self._curve(level)["boss"], []).append(level)
         for boss in range(settings["count"]):
+            # Boss mode unlocks each boss at the one level of the map that it ends.
+            if len(met.get(boss, [])) != 1:
+                raise PackError(self.source["curve"].where,
+                                f"boss {boss} ends the levels {met.get(boss, [])} of the map, not one")
             strips = Strips(self.pack, f"boss{boss}", self.where)
-            hp = self._curve(settings["levels-each"] * (boss + 1))["boss-hp"]
+            hp = self._curve(met[boss][0])["boss-hp"]
             for difficulty, factor in enumerate(settings["hp-factors"]):
                 strips.add(f"boss/{boss}/{difficulty}", boss_wave(boss, hp * factor, FIRE))
 

@@ -3,7 +3,7 @@
 import random
 from dataclasses import dataclass, field
 
-from ..expression import FUNCTIONS, evaluate
+from ..expression import FUNCTIONS, compiled, evaluate
 from ..source import blame
 from .scene import CENTRE, HEIGHT, ROW, Scene
 
@@ -33,7 +33,7 @@ class Wave:
 
 
 class Curve:
-    """The formulas of levels/campaign.yaml at one level."""
+    """The formulas of levels/campaign.yaml at one level. A formula may use another by its name."""
 
     def __init__(self, formulas, level):
         self.formulas = formulas
@@ -41,7 +41,10 @@ class Curve:
 
     def __getitem__(self, name):
         with blame(self.formulas.where):
-            return evaluate(str(self.formulas[name]), FUNCTIONS | {"level": self.level})
+            text = str(self.formulas[name])
+            others = {other: self[other] for other in compiled(text).co_names
+                      if other in self.formulas and other != name}
+            return evaluate(text, FUNCTIONS | others | {"level": self.level})
 
 
 class Composer:

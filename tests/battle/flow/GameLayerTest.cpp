@@ -2,6 +2,7 @@
 #include "battle/effects/Skeletons.h"
 #include "battle/flow/GameManager.h"
 #include "data/PVEDataManager.h"
+#include "tessel/actions/Actions.h"
 #include "tests/battle/BattleTest.h"
 
 namespace {
@@ -37,6 +38,39 @@ TEST_F(Layer, ADefeatOffersTwoRevives) {
             EXPECT_EQ(hero().getFireLevel(), 1);
             runSeconds(5.1f);
         }
+    }
+}
+
+TEST_F(Layer, TheBattleStandsStillWhileALostPlaneWaitsForItsRevive) {
+    loseBeginnersLuck();
+    data.adsRemovedToday = true;
+    for (const BattleMode mode : {BattleMode::Normal, BattleMode::Boss}) {
+        start({.mode = mode, .number = 5});
+        auto* clock = tessel::autoreleased(new tessel::Node);
+        qor::attachToBattle(clock);
+        layer().addChild(clock);
+        clock->runAction(tessel::actions::moveBy(1000, {1000, 0}));
+        const auto runs = [this, clock] {
+            const float x = clock->getPositionX();
+            runFrames(10);
+            return clock->getPositionX() != x;
+        };
+        for (const char* form : {"saveme", "savemezuan"}) {
+            crash();
+            EXPECT_EQ(topForm(), form);
+            EXPECT_FALSE(runs()) << form;
+            closeTopForm();
+            ++(mode == BattleMode::Boss ? data.bossReviveStage[5] : data.levelReviveStage[4]);
+            layer().reviveHero(0, 0);
+            EXPECT_TRUE(runs()) << form;
+            runSeconds(5.1f);
+        }
+        // After the last offer the defeat screen keeps it still, until the battle is left.
+        crash();
+        EXPECT_FALSE(runs());
+        layer().destoryGame();
+        EXPECT_TRUE(runs());
+        leave();
     }
 }
 

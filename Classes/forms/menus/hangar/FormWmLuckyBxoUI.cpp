@@ -74,7 +74,7 @@ void FormWmLuckyBxoUI::buyBestWingman() {
             }
             grant(Goods::jewels(-WINGMAN_JEWELS));
             grant(Goods::wingman(offer.wingman));
-            openPopUp("buyR");
+            showReceipt("buyR");
         });
     }
 }

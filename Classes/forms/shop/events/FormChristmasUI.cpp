@@ -162,7 +162,7 @@ void FormChristmasUI::buy(int slot) {
     data.save(GameDataSaveType::CurrentBells);
     initUIInfo();
     showBells();
-    openPopUp("buyR");
+    showReceipt("buyR");
 }
 
 void FormChristmasUI::restock() {

@@ -58,7 +58,8 @@ FormHalloweenGiftUI::FormHalloweenGiftUI(Parameters&& parameters) : Form(std::mo
     });
     onPurchase([this](int product) {
         bookPurchase(product);
-        post([] { openPopUp("buyR"); });
+        // The gifts that the spending brings are told of after the purchase.
+        showReceipt("buyR");
         fireRefresh();
     });
     closeOnBackKey();

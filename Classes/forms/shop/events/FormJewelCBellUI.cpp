@@ -22,7 +22,7 @@ FormJewelCBellUI::FormJewelCBellUI(Parameters&& parameters) : Form(std::move(par
             if (!spendOrShowShortage(Currency::Jewels, offer.jewels))
                 return;
             grant(Goods::bells(offer.bells));
-            openPopUp("buyR");
+            showReceipt("buyR");
         });
     }
     closeOnBackKey();

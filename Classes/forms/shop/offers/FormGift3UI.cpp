@@ -24,9 +24,9 @@ FormGift3UI::FormGift3UI(Parameters&& parameters) : CreateSimpleT(std::move(para
     onBought([this] {
         GameData::getInstance().setBuyLPack(false);
         close();
-        openPopUp("boxtip");
+        showReceipt("buyR");
+        showReceipt("boxtip");
         fireRefresh();
-        openPopUp("buyR");
     });
 }
 

@@ -45,7 +45,7 @@ void claimGift() {
     auto& data = GameData::getInstance();
     data.setgiftTime(tessel::Clock::seconds());
     data.setWatchADCount(-VIDEOS_PER_GIFT);
-    openPopUp("buyR");
+    showReceipt("buyR");
     if (const Gift* gift = cc::findAt(GIFTS, data.giftType))
         grant(gift->goods);
 

@@ -23,7 +23,7 @@ FromSupplyPackUI::FromSupplyPackUI(Parameters&& parameters) : CreateSimpleT(std:
     onBought([this] {
         close();
         PVEDataManager::getInstance().setBuySupplyPack(false);
-        openPopUp("buyR");
+        showReceipt("buyR");
     });
 }
 

@@ -15,7 +15,7 @@ FromTravelingPackUI::FromTravelingPackUI(Parameters&& parameters) : CreateSimple
     leaveOnRefreshAfterBackKey();
     onBought([this] {
         close();
-        openPopUp("buyR");
+        showReceipt("buyR");
     });
 }
 

@@ -16,9 +16,9 @@ constexpr float COIN_PAGE_DROP = 1.5f;
 
 void announcePurchase(int product) {
     if (!isPopUpOpen("buyR"))
-        openPopUp("buyR");
+        showReceipt("buyR");
     if (product == Product::BOX_PACK)
-        openPopUp("boxtip");
+        showReceipt("boxtip");
 }
 
 } // namespace

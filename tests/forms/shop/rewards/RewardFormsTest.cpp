@@ -8,6 +8,7 @@
 #include "forms/shop/rewards/BoxOdds.h"
 #include "qorCore/component/animation/AniPlayer.h"
 #include "qorCore/component/ui/UIBase.h"
+#include "qorCore/component/ui/UIManager.h"
 #include "tessel/base/Random.h"
 #include "tessel/loop/Director.h"
 #include "tessel/loop/View.h"
@@ -204,6 +205,20 @@ TEST(BoxOdds, TheFirstPrizeTakesOneRollMoreThanItsWeight) {
         EXPECT_EQ(BoxOdds::debrisOrCoins().prizeOf(roll), prize) << roll;
     for (auto [roll, prize] : {std::pair{0, 11}, {40, 11}, {41, 13}, {99, 13}})
         EXPECT_EQ(BoxOdds::debrisOrJewels().prizeOf(roll), prize) << roll;
+}
+
+TEST_F(RewardForms, WhatArrivesTogetherIsShownOneAtATimeInTheOrderAsked) {
+    showReceipt("buyR");
+    showGrantedItem(DEBRIS_ITEM, 2);
+    showBoughtItem(CANBUY_JEWEL, 7);
+    showGrantedItem(DEBRIS_ITEM, 3);
+    game.run("wait buyR");
+    for (const auto& [form, count] : {std::pair{"getrichang", "2"}, {"getitem", "7"}, {"getrichang", "3"}}) {
+        game.run("tap " + game.query("form") + " bt1\n wait " + form);
+        EXPECT_EQ(game.query("text " + std::string(form) + " tb2"), count) << form;
+        EXPECT_EQ(cc::UIManager::getInstance().getPopUpForms().size(), 1) << form;
+    }
+    game.run("tap getrichang bt1\n wait cover");
 }
 
 TEST_F(RewardForms, TheBossRewardShowsThePictureOfItsKindOnly) {

@@ -1,0 +1,40 @@
+#include "forms/common/Receipts.h"
+
+#include "forms/common/Navigation.h"
+#include "qorCore/component/tools/Tools.h"
+#include "qorCore/component/ui/UIBase.h"
+
+namespace qor {
+
+Receipts& Receipts::getInstance() {
+    static Receipts receipts;
+    return receipts;
+}
+
+void Receipts::show(const std::string& layout, std::function<void()> prepare) {
+    waiting.push_back({layout, std::move(prepare)});
+    if (!showing)
+        openNext();
+}
+
+void Receipts::openNext() {
+    while (!waiting.empty() && !showing) {
+        Receipt next = std::move(waiting.front());
+        waiting.pop_front();
+        if (next.prepare)
+            next.prepare();
+        cc::UIBase* form = openPopUp(next.layout);
+        showing = form != nullptr;
+        if (form)
+            form->exitDelegate += [](cc::UIBase*) { getInstance().onGone(); };
+    }
+}
+
+void Receipts::onGone() {
+    showing = false;
+    // The next one opens on the frame after, once the one before is off the stack.
+    if (!waiting.empty())
+        cc::Tools::pushFunctionToTesselThread([] { getInstance().openNext(); });
+}
+
+} // namespace qor
