@@ -6,8 +6,8 @@ namespace {
 
 /// Orders days within a year: month first, then day.
 constexpr int key(int month, int day) {
-    constexpr int DAYS_APART = 100;
-    return month * DAYS_APART + day;
+    constexpr int MORE_THAN_A_MONTH_HAS = 100;
+    return month * MORE_THAN_A_MONTH_HAS + day;
 }
 
 constexpr int key(SeasonCalendar::Day day) {
