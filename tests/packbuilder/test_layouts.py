@@ -67,6 +67,7 @@ class Layouts(PackTest):
         for lines, fragment in [('- label "Stop"', "no text 'Stop'"), ('- label "Go" w=40', "no room for '出発しましょう'"),
                                 ('- label "Run" wrap w=62', "more than one character of '跑跑跑跑。'"),
                                 ('- label "Walk" wrap w=62', "more than one character of '走走走。'"),
+                                ('- label "Go" wrap w=62', "line break between the phrases of '出発しましょう'"),
                                 ("- row w=10:\n  - box size=30", "no room for"), ("- box a\n- box a", "already used"),
                                 ("- hotspot click=open:shop", "no form 'shop'"),
                                 ("- hotspot click=jump", "no action 'jump'"),
@@ -77,7 +78,7 @@ class Layouts(PackTest):
 
     def test_a_tutorial_bubble_keeps_more_than_one_character_on_its_last_line(self):
         # At 22 units a character, a bubble 70 wide holds three to a line.
-        for words, refused in [("Run", True), ("Walk", True), ("Halt", False)]:
+        for words, refused in [("Run", True), ("Walk", True), ("Go", True), ("Halt", False)]:
             with self.subTest(words):
                 files = self.sources("- box hint size=70x40") | {
                     "tutorials/a.yaml": f'- tutorial t number=0:\n  - tap f hint "{words}" bubble=hint'}

@@ -1,5 +1,5 @@
 """The tutorials' speech bubbles: the game wraps their words in the control that a step names, so that control's
-width decides where their lines break, and a last line must hold more than one character there too."""
+width decides where their lines break, and they must read as well there as a label's."""
 
 from .lettering import Lettering
 
@@ -29,6 +29,5 @@ def check_bubbles(pack, forms):
                 continue
             lettering = Lettering(pack, _Words(line.text, line.where))
             sizes = [BUBBLE_FONT] * len(lettering.texts)
-            for text in filter(None, lettering.lone_endings(sizes, control.width)):
-                pack.dangling(line.where, "room on the last line for more than one character of",
-                              text.replace("\n", " "))
+            for need, text in lettering.faults(sizes, control.width):
+                pack.dangling(line.where, need, text.replace("\n", " "))
