@@ -2,11 +2,15 @@
 
 import textwrap
 
+from builder.source import PackError
+from builder.steps import tutorials
+from builder.ui.bubbles import check_bubbles
 from builder.ui.fields import field_values
 from builder.ui.form import Form
 from sources import PackTest, Reader
 
-TEXTS = {"texts/a.csv": "en,cn,kr,jp\nGo,走,가,出発しましょう\nRun,跑跑跑跑。,달려,走れ\nWalk,走走走。,걷자,歩く\n", "actions/a.yaml": "press: show\nrelease: show"}
+TEXTS = {"texts/a.csv": "en,cn,kr,jp\nGo,走,가,出発しましょう\nRun,跑跑跑跑。,달려,走れ\nWalk,走走走。,걷자,歩く\n"
+                        "Halt,停停。\\n停停。,서,止まれ\n", "actions/a.yaml": "press: show\nrelease: show"}
 
 
 class Layouts(PackTest):
@@ -63,6 +67,7 @@ class Layouts(PackTest):
         for lines, fragment in [('- label "Stop"', "no text 'Stop'"), ('- label "Go" w=40', "no room for '出発しましょう'"),
                                 ('- label "Run" wrap w=62', "more than one character of '跑跑跑跑。'"),
                                 ('- label "Walk" wrap w=62', "more than one character of '走走走。'"),
+                                ('- label "Go" wrap w=62', "line break between the phrases of '出発しましょう'"),
                                 ("- row w=10:\n  - box size=30", "no room for"), ("- box a\n- box a", "already used"),
                                 ("- hotspot click=open:shop", "no form 'shop'"),
                                 ("- hotspot click=jump", "no action 'jump'"),
@@ -70,6 +75,21 @@ class Layouts(PackTest):
                                 ("- knob", "no control")]:
             with self.subTest(lines):
                 self.assert_refused(self.sources(lines), "a.yaml:", fragment)
+
+    def test_a_tutorial_bubble_keeps_more_than_one_character_on_its_last_line(self):
+        # At 22 units a character, a bubble 70 wide holds three to a line.
+        for words, refused in [("Run", True), ("Walk", True), ("Go", True), ("Halt", False)]:
+            with self.subTest(words):
+                files = self.sources("- box hint size=70x40") | {
+                    "tutorials/a.yaml": f'- tutorial t number=0:\n  - tap f hint "{words}" bubble=hint'}
+                pack = self.build(files)
+                tutorials.declare(pack)
+                check_bubbles(pack, {"f": Form(pack, pack.names("form").get("f"))})
+                if refused:
+                    with self.assertRaisesRegex(PackError, "a.yaml:2.*more than one character of"):
+                        pack.check()
+                else:
+                    pack.check()
 
 
 class Actions(PackTest):

@@ -4,6 +4,7 @@ from ..binary import Writer
 from ..outline import load_outlines
 from ..source import blame
 from ..ui.control_types import DECIMAL, INTEGER, STORAGE, STRING, TYPES, UNSIGNED
+from ..ui.bubbles import check_bubbles
 from ..ui.fields import field_values
 from ..ui.form import DESIGN_SIZE, NO_ALIGNMENT, Form
 from .clips import animation
@@ -82,8 +83,11 @@ class _LayoutWriter:
 def build(pack):
     lines = pack.names("form").values.values()
     writer = _LayoutWriter(pack)
+    forms = {}
     for line in lines:
-        writer.add_form(Form(pack, line))
+        forms[line.name()] = Form(pack, line)
+        writer.add_form(forms[line.name()])
+    check_bubbles(pack, forms)
     out = Writer()
     out.string(*out.counted(pack.shared(_animation_files)))
     pack.write("UI/uiform.bin", out.i16(0, len(lines)).raw(writer.blocks))

@@ -5,6 +5,7 @@ from xml.sax.saxutils import escape
 from ..binary import Writer
 from ..outline import load_outlines, numbers
 from ..source import blame
+from ..ui.bubbles import BUBBLE_FONT
 from .actions import action_number
 from .clips import animation
 from .layouts import ui_animation_id
@@ -35,7 +36,7 @@ MASK_OPACITY, HOLE_THRESHOLD = 170, 0.5
 NOWHERE = [0, 0, 0, 0]
 # The finger's tip is not the middle of the hand.
 HAND_RIGHT, HAND_DOWN = 22, 30
-MARKUP = '<font size="22" color="#ffffff">{}</font>'
+MARKUP = f'<font size="{BUBBLE_FONT}" color="#ffffff">{{}}</font>'
 
 
 class _Step:
@@ -61,7 +62,7 @@ class _Step:
 
     def _bubble(self, place):
         texts = translations(self.pack, self.line.text, self.line.where) if self.line.text else []
-        marked = [MARKUP.format(escape(text)) for text in texts]
+        marked = [MARKUP.format(escape(text).replace("\n", "<br/>")) for text in texts]
         if marked:
             add_translations(self.pack, marked, self.line.where)
         return [bool(marked), marked[0] if marked else "", place, image_file(self.pack, "tutorial/bubble", self.line.where),

@@ -20,8 +20,8 @@ def _lettering(pack, control):
     if not all(sizes):
         pack.dangling(control.where, "room for", control.lettering.shown[sizes.index(0)] or control.get("sample"))
     sizes = [size or SMALLEST_SIZE for size in sizes]
-    for text in filter(None, control.lettering.lone_endings(sizes, control.width)):
-        pack.dangling(control.where, "room on the last line for more than one character of", text.replace("\n", " "))
+    for need, text in control.lettering.faults(sizes, control.width):
+        pack.dangling(control.where, need, text.replace("\n", " "))
     values = {"text": control.text or "", "anchor": control.get("align", control.get("anchor")), "font": min(sizes),
               "shadowed": "shadow" in control.options}
     if control.kind == "label":

@@ -1,5 +1,6 @@
 """Finds the room that a label's text needs in each language, and the font size at which it fits."""
 
+import itertools
 import math
 import re
 
@@ -19,6 +20,7 @@ IDEOGRAPHIC = ((0x2E80, 0x312F), (0x3190, 0x9FFF), (0xF900, 0xFAFF), (0xFF00, 0x
 ROUNDING = 0.01
 # What does not count as a character of its own at the end of a line.
 PUNCTUATION = re.compile(r"[\s.,!?:;…\u3000-\u303f\uff01-\uff0f\uff1a-\uff1f\uff5e]")
+KANA = re.compile(r"[\u3041-\u30ff]")
 
 
 class Lettering:
@@ -85,12 +87,29 @@ class Lettering:
         return [next((size for size in sizes if fits(texts, size)), 0) for texts in self.texts]
 
 
-    def lone_endings(self, sizes, width):
-        """For each language, a wrapped text whose last line holds one character alone at its size, or None."""
+    def faults(self, sizes, width):
+        """What a reader would stumble on in the lines at these sizes, as (what the text needs, the text): a last line
+        with one character alone, or a Japanese word that the wrapping splits, since Japanese has no spaces to break at."""
         def lone(text, size):
             lines = self.lines(text, size, width)
             return len(lines) > 1 and len(PUNCTUATION.sub("", lines[-1])) == 1
-        return [next((text for text in texts if lone(text, size)), None) for texts, size in zip(self.texts, sizes)]
+
+        def splits_a_word(text, size):
+            if not KANA.search(text):
+                return False
+            pairs = (pair for paragraph in text.split("\n")
+                     for pair in itertools.pairwise(self.lines(paragraph, size, width)))
+            return any(left and right and _letter(left[-1]) and _letter(right[0]) for left, right in pairs)
+
+        for test, need in ((lone, "room on the last line for more than one character of"),
+                           (splits_a_word, "line break between the phrases of")):
+            for texts, size in zip(self.texts, sizes):
+                yield from ((need, text) for text in texts if test(text, size))
+
+
+def _letter(character):
+    """Part of a word: a kana, an ideograph, a letter or a digit."""
+    return character.isalnum() and not PUNCTUATION.match(character)
 
 
 def _ideographic(character):

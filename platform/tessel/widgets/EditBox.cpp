@@ -114,14 +114,12 @@ void EditBox::setEditing(bool value) {
     if (editing == value)
         return;
     editing = value;
-    caret->stopAllActions();
-    caret->setVisible(editing);
     if (!editing) {
+        caret->stopAllActions();
+        caret->setVisible(false);
         getEventDispatcher()->removeEventListener(outsideListener);
         return;
     }
-    using namespace actions;
-    caret->runAction(repeatForever(sequence({show(), delay(CARET_BLINK_SECONDS), hide(), delay(CARET_BLINK_SECONDS)})));
     outsideListener = TouchListener::create();
     outsideListener->onTouchBegan = [this](Touch* touch, Event*) {
         setEditing(hitTest(touch->getLocation()));
@@ -192,6 +190,15 @@ void EditBox::refresh() {
     label->setPositionX(end - label->getContentSize().width);
     caret->setContentSize({CARET_WIDTH, label->getFontSize()});
     caret->setPosition(end, (room.height - label->getFontSize()) / 2);
+    if (editing)
+        showCaret();
+}
+
+void EditBox::showCaret() {
+    using namespace actions;
+    caret->stopAllActions();
+    caret->setVisible(true);
+    caret->runAction(repeatForever(sequence({delay(CARET_BLINK_SECONDS), hide(), delay(CARET_BLINK_SECONDS), show()})));
 }
 
 } // namespace tessel

@@ -55,6 +55,8 @@ private:
     void type(std::string_view typed);
     void eraseLast();
     void refresh();
+    /// The caret stands still while the text changes, and blinks while it waits.
+    void showCaret();
 
     Layout* field;
     Label* label;

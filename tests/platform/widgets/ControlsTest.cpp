@@ -161,6 +161,18 @@ TEST_F(Controls, AnEditBoxTakesKeysOnlyBetweenATapAndItsEnd) {
     engine.tap({150, 400});
 }
 
+TEST_F(Controls, AnEditBoxCaretStandsStillWhileKeysComeAndBlinksBetween) {
+    place(EditBox::create({200, 40}, ""));
+    const auto ink = [&] { return 480 * 854 - countPixels(engine.screenshot(), Color3B::BLACK); };
+    engine.tap({150, 120});
+    EXPECT_GT(ink(), 0);
+    // Halfway into the blink's dark half.
+    engine.runFrames(45);
+    EXPECT_EQ(ink(), 0);
+    engine.pressKey(KeyCode::Backspace);
+    EXPECT_GT(ink(), 0);
+}
+
 TEST_F(Controls, AnEditBoxFiltersByModeAndKeepsLongTextInside) {
     using Mode = EditBox::InputMode;
     using Flag = EditBox::InputFlag;
