@@ -38,16 +38,10 @@ constexpr const char* SYSTEM_FONT_FILE = "wqy-microhei.ttc";
 /// Where the XDG base directories look when XDG_DATA_DIRS is empty.
 constexpr const char* SHARED_DATA_FOLDERS = "/usr/local/share:/usr/share";
 
-struct SystemFont {
-    /// Empty for the one that is found.
-    std::string file;
-    bool opened = false;
-    std::shared_ptr<OutlineFont> font;
-};
-
-SystemFont& systemFont() {
-    static auto& font = *new SystemFont;
-    return font;
+/// The file that names the system font; empty for the one that is found.
+std::string& systemFile() {
+    static auto& file = *new std::string;
+    return file;
 }
 
 /// The folder that a variable names, when it names one: the XDG base directories ignore an empty or relative path.
@@ -145,18 +139,19 @@ std::shared_ptr<OutlineFont> OutlineFont::load(const std::string& file) {
 }
 
 const std::shared_ptr<OutlineFont>& OutlineFont::system() {
-    SystemFont& system = systemFont();
-    if (!system.opened) {
-        system.opened = true;
-        // It is no file of the data pack, so a game's own file system has no say in it.
-        const std::string file = system.file.empty() ? findSystemFile() : system.file;
-        system.font = file.empty() ? nullptr : openMapped(file);
+    // Each stays open for good: the glyphs of other fonts borrow from it. It is no file of the data pack, so a game's
+    // own file system has no say in it.
+    static auto& opened = *new std::map<std::string, std::shared_ptr<OutlineFont>>;
+    const auto [entry, isNew] = opened.try_emplace(systemFile());
+    if (isNew) {
+        const std::string file = entry->first.empty() ? findSystemFile() : entry->first;
+        entry->second = file.empty() ? nullptr : openMapped(file);
     }
-    return system.font;
+    return entry->second;
 }
 
 void OutlineFont::setSystemFile(std::string path) {
-    systemFont() = {.file = std::move(path)};
+    systemFile() = std::move(path);
 }
 
 std::string OutlineFont::findSystemFile() {

@@ -19,8 +19,8 @@ public:
     static std::shared_ptr<OutlineFont> load(const std::string& file);
     /// Null when the file is missing or corrupt, or when none was named and none is found.
     static const std::shared_ptr<OutlineFont>& system();
-    /// Names the file of the system font, before the first text. Until then, and when it is empty, the system font is
-    /// the one that `findSystemFile` finds.
+    /// Names the file of the system font, for the texts from then on. Until then, and when it is empty, the system font
+    /// is the one that `findSystemFile` finds.
     static void setSystemFile(std::string path);
     /// The first `wqy-microhei.ttc` among the fonts of the user's data folder and then of the system's, as the XDG
     /// base directories name them; empty when there is none.
