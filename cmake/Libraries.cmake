@@ -11,6 +11,7 @@ foreach(package box2d CLI11 CURL Freetype glm JPEG PNG pugixml SQLite3 ZLIB)
     find_package(${package} REQUIRED)
 endforeach()
 
+# The game finds the system font when it runs; the build only makes sure that it is installed, for the tests.
 find_file(FRESHJET_SYSTEM_FONT wqy-microhei.ttc PATHS /usr/share/fonts PATH_SUFFIXES truetype/wqy wqy-microhei REQUIRED)
 
 # The first python3 on PATH may not be the one that has the pack builder's modules.

@@ -10,6 +10,7 @@
 #include "tessel/files/FileSystem.h"
 #include "tessel/loop/Director.h"
 #include "tessel/storage/KeyValueStore.h"
+#include "tessel/text/OutlineFont.h"
 
 namespace desktop {
 
@@ -30,11 +31,23 @@ constexpr std::pair<std::string GameSettings::*, const char*> STAND_IN_PATHS[]{
 };
 
 /// The readers' own lines are held back, so that the player reads only the one that says why the game stops.
-const char* findUnusableLayout() {
+template <typename Read>
+auto silently(Read read) {
     auto sink = tessel::setLogSink([](std::string_view) {});
-    const char* file = qor::PreloadScene::findUnusableLayout();
+    const auto result = read();
     tessel::setLogSink(std::move(sink));
-    return file;
+    return result;
+}
+
+/// Every text needs it, for the characters that the pack's own fonts lack.
+void useFont(const fs::path& file) {
+    tessel::OutlineFont::setSystemFile(file.string());
+    if (silently(tessel::OutlineFont::system))
+        return;
+    if (file.empty())
+        throw StartError{"There is no font for the texts: install fonts-wqy-microhei, or name a font file as "
+                         "\"font\" under \"desktop\" in the settings."};
+    throw StartError{"The font " + file.string() + " cannot be read; the settings may name another."};
 }
 
 void useDataFolder(const fs::path& folder) {
@@ -43,7 +56,7 @@ void useDataFolder(const fs::path& folder) {
     for (const std::string name : VITAL_FILES)
         if (!files.isFileExist(name) && !files.isFileExist(name + ".meta"))
             throw StartError{folder.string() + " is not a data pack: it has no " + name + "."};
-    if (const char* file = findUnusableLayout())
+    if (const char* file = silently(qor::PreloadScene::findUnusableLayout))
         throw StartError{folder.string() + " is not a data pack: its " + file + " is damaged."};
 }
 
@@ -74,6 +87,7 @@ Settings readSettings(const Options& options) {
 DesktopGame::DesktopGame(const Options& options, const std::function<void()>& beforeWriting) {
     useDataFolder(options.dataFolder);
     Settings settings = readSettings(options);
+    useFont(settings.font);
     checkSaveFolder(options.saveFolder);
     if (beforeWriting)
         beforeWriting();

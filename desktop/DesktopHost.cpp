@@ -2,6 +2,7 @@
 
 #include "app/GameSettings.h"
 #include "app/host/HostCallbacks.h"
+#include "data/Products.h"
 #include "desktop/SeasonCalendar.h"
 #include "qorCore/component/server/Json.h"
 #include "qorCore/component/ui/UIManager.h"
@@ -28,8 +29,6 @@ constexpr int LOGIN_REQUEST = 1;
 constexpr int NOT_PAID = 1;
 /// Before every listener of the game.
 constexpr int STORE_SHEET_PRIORITY = -1000;
-/// Only these are reported again; any other product would be granted anew at every start.
-constexpr std::array LASTING_GOODS{15, 16, 17, 18, 19, 20, 23, 24, 26, 28, 32, 34};
 
 tessel::KeyValueStore& store() {
     return tessel::KeyValueStore::instance();
@@ -37,6 +36,12 @@ tessel::KeyValueStore& store() {
 
 std::string ownershipKey(int product) {
     return "host.owns" + std::to_string(product);
+}
+
+/// Only these are reported again; any other product would be granted anew at every start.
+bool lasts(int product) {
+    const qor::Product::Row* row = qor::Product::find(product);
+    return row && row->lasting;
 }
 
 } // namespace
@@ -98,7 +103,7 @@ void DesktopHost::pay(int product) {
         coverWhilePaying(true);
     answerLater("pay", [this, product](bool paid) {
         coverWhilePaying(false);
-        if (paid && std::count(LASTING_GOODS.begin(), LASTING_GOODS.end(), product) > 0)
+        if (paid && lasts(product))
             store().setBool(ownershipKey(product), true);
         HostCallbacks::pr(product, paid ? HostCallbacks::PAID : NOT_PAID);
     });
@@ -124,9 +129,9 @@ void DesktopHost::coverWhilePaying(bool covered) {
 }
 
 void DesktopHost::query(int product) {
-    for (const int lasting : LASTING_GOODS)
-        if ((product == lasting || product == ALL_PRODUCTS) && store().getBool(ownershipKey(lasting)))
-            HostCallbacks::pr(lasting, HostCallbacks::PAID);
+    for (const qor::Product::Row& row : qor::Product::CATALOGUE)
+        if (row.lasting && (product == row.id || product == ALL_PRODUCTS) && store().getBool(ownershipKey(row.id)))
+            HostCallbacks::pr(row.id, HostCallbacks::PAID);
 }
 
 void DesktopHost::login() {

@@ -96,13 +96,36 @@ void readGame(const rapidjson::Value& members, GameSettings& game) {
     }
 }
 
-void readSection(const std::string& section, const rapidjson::Value& members, Settings& settings) {
-    if (section != "game" && section != "host")
-        throw StartError{"expected the objects \"game\" and \"host\", not \"" + section + "\""};
+/// A relative path starts from the settings' folder.
+fs::path asFontFile(const rapidjson::Value& value, const fs::path& settingsFolder) {
+    if (!value.IsString() || !*value.GetString())
+        throw StartError{"\"font\" must name a font file"};
+    const fs::path file = settingsFolder / value.GetString();
+    std::error_code error;
+    if (!fs::is_regular_file(file, error))
+        throw StartError{"there is no font file " + file.string()};
+    return file;
+}
+
+void readDesktop(const rapidjson::Value& members, const fs::path& settingsFolder, Settings& settings) {
+    for (const auto& member : members.GetObject()) {
+        const std::string name = member.name.GetString();
+        if (name != "font")
+            throw StartError{"the desktop has no setting named \"" + name + "\""};
+        settings.font = asFontFile(member.value, settingsFolder);
+    }
+}
+
+void readSection(const std::string& section, const rapidjson::Value& members, const fs::path& settingsFolder,
+                 Settings& settings) {
+    if (section != "game" && section != "host" && section != "desktop")
+        throw StartError{"expected the objects \"game\", \"host\" and \"desktop\", not \"" + section + "\""};
     if (!members.IsObject())
         throw StartError{"\"" + section + "\" must be an object"};
     if (section == "game")
         readGame(members, settings.game);
+    else if (section == "desktop")
+        readDesktop(members, settingsFolder, settings);
     else
         for (const auto& member : members.GetObject())
             settings.host.set(member.name.GetString(), asText(member.name.GetString(), member.value));
@@ -143,7 +166,7 @@ Settings Settings::read(const std::filesystem::path& file) try {
         throw StartError{"it is not a JSON object"};
     Settings settings;
     for (const auto& section : root.GetObject())
-        readSection(section.name.GetString(), section.value, settings);
+        readSection(section.name.GetString(), section.value, file.parent_path(), settings);
     return settings;
 } catch (const StartError& error) {
     throw StartError{"Cannot use the settings " + file.string() + ": " + error.what() + "."};

@@ -14,6 +14,8 @@ struct Settings {
 
     GameSettings game;
     HostAnswers host;
+    /// The font of every text that the pack's own fonts lack; empty for the one that the engine finds.
+    std::filesystem::path font;
 };
 
 } // namespace desktop

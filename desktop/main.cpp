@@ -5,10 +5,14 @@
 #include "tessel/window/Window.h"
 
 #include <CLI/CLI.hpp>
-#include <malloc.h>
 
 #include <cstdlib>
 #include <optional>
+
+// The GNU C library's own tuning, which other C libraries lack.
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -37,10 +41,13 @@ void checkDisplay() {
 
 /// Pictures and sounds are decoded into large blocks that live for a moment. The C library would learn from the first
 /// ones freed to keep such blocks in its heap, where they stay resident long after; a fixed threshold gives each back
-/// to the system as it is freed, as a phone's allocator does.
+/// to the system as it is freed, as a phone's allocator does. `mallopt` is the GNU C library's; with another, its
+/// allocator keeps its own ways.
 void returnLargeBlocksAtOnce() {
+#ifdef __GLIBC__
     constexpr int LARGE_BLOCK_BYTES = 256 << 10;
     mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+#endif
 }
 
 } // namespace

@@ -1,18 +1,14 @@
 #include "data/ECOManager.h"
 
 #include "data/GameData.h"
+#include "data/Products.h"
 #include "data/util/Arithmetic.h"
 #include "qorCore/component/base/Lookup.h"
 #include "qorCore/component/ui/UIManager.h"
 
 #include <algorithm>
-#include <array>
 
 namespace {
-
-/// By product id; there is no product 0.
-constexpr std::array PRICES_IN_YUAN{0,  1, 6, 12, 18, 30, 30, 20, 15, 9,  9, 2, 2, 1, 1,  6,  9, 12, 16,
-                                    20, 0, 0, 0,  0,  25, 0,  0,  30, 30, 0, 0, 0, 6, 40, 30, 6, 18, 12};
 
 struct Award {
     int perLevel;
@@ -103,8 +99,8 @@ int ECOManager::getAwardCoin(int level, int difficulty) const {
 }
 
 void ECOManager::loadPaymentPriceInfo() {
-    for (int product = 1; product < std::ssize(PRICES_IN_YUAN); ++product) {
-        priceTexts[product] = std::to_string(PRICES_IN_YUAN[product]) + "元";
+    for (const qor::Product::Row& product : qor::Product::CATALOGUE) {
+        priceTexts[product.id] = std::to_string(product.priceInYuan) + "元";
     }
 }
 

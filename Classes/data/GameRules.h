@@ -46,6 +46,9 @@ constexpr int SPECIAL_WINGMAN = 9;
 
 /// The prop shop sells one ship, a plane for a single battle, of each plane from 1 to this.
 constexpr int LAST_PLANE_WITH_SHIPS_ON_SALE = 12;
+static_assert(CANBUY_LAST_SHIP == LAST_PLANE_WITH_SHIPS_ON_SALE + 1 && CANBUY_FIRST_SHIP == 2,
+              "the item kind of a ship is its plane + 1, for every ship on sale");
+static_assert(LAST_PLANE_WITH_SHIPS_ON_SALE < PLANE_COUNT);
 
 constexpr int STARS_PER_LEVEL = 3;
 

@@ -4,6 +4,8 @@ import functools
 import math
 import re
 
+from .roster import PLANE_COUNT, PLANE_NAMES
+
 FUNCTIONS = {function.__name__: function for function in
              (abs, min, max, round, bool, int, float, str, len, range, enumerate, zip, sum, list, sorted, reversed,
               divmod,
@@ -20,6 +22,8 @@ FUNCTIONS |= {
     "noise": lambda *seeds: math.sin(sum(seed * (12.9898 + 65.3 * place)
                                          for place, seed in enumerate(seeds)) + 1) * 43758.5453 % 1,
 }
+# Whatever there is one of for each plane goes over these.
+FUNCTIONS |= {"PLANE_COUNT": PLANE_COUNT, "PLANE_NAMES": PLANE_NAMES}
 
 HEX_COLOUR = re.compile(r"""("[^"]*"|'[^']*')|#([0-9a-fA-F]{3,8})\b""")
 OPTION = re.compile(r"([A-Za-z_][\w-]*)=(?!=)(.*)", re.S)

@@ -235,6 +235,11 @@ TEST(Settings, AreReadOverTheDefaultsOrRefusedInOneLine) {
     EXPECT_TRUE(settings.host.number("delay") == 0.25f && settings.host.isSilent("pay") &&
                 settings.host.flag("hasNotch"));
     EXPECT_TRUE(settings.host.flag("hasRewardAd"));
+    EXPECT_EQ(settings.font, "");
+    // A font is found beside the settings, or where an absolute path says.
+    EXPECT_EQ(read(R"({"desktop": {"font": "s.json"}})").font, folder.path() / "s.json");
+    EXPECT_EQ(read(std::string(R"({"desktop": {"font": ")") + FRESHJET_SYSTEM_FONT + "\"}}").font,
+              FRESHJET_SYSTEM_FONT);
 
     const auto servers = read(R"({"game": {"rankUrl": "HTTPS://rank.example:8443", "serviceUrl": "http://127.0.0.1:9/",
                                            "termsPage": "", "supportMail": "ada@mail.example"},
@@ -246,7 +251,7 @@ TEST(Settings, AreReadOverTheDefaultsOrRefusedInOneLine) {
     const std::string notAnAddress = "must be an http or https address, or empty";
     for (const auto& [text, reason] :
          {std::pair<std::string, std::string>{"{", "not a JSON object"},
-          {R"({"sound": {}})", "expected the objects \"game\" and \"host\", not \"sound\""},
+          {R"({"sound": {}})", "expected the objects \"game\", \"host\" and \"desktop\", not \"sound\""},
           {R"({"game": []})", "\"game\" must be an object"},
           {R"({"host": true})", "\"host\" must be an object"},
           {R"({"game": {"rank": ""}})", "no setting named \"rank\""},
@@ -266,7 +271,11 @@ TEST(Settings, AreReadOverTheDefaultsOrRefusedInOneLine) {
           {R"({"host": {"delay": 1234567}})", "\"delay\" must be a number from 0 to 999999"},
           {R"({"host": {"delay": "0.5.5"}})", "\"delay\" must be a number"},
           {R"({"host": {"name": "Ada\nLovelace"}})", "\"name\" must be one short line of text"},
-          {R"({"host": {"storePage": "file:///etc/passwd"}})", "\"storePage\" " + notAnAddress}})
+          {R"({"host": {"storePage": "file:///etc/passwd"}})", "\"storePage\" " + notAnAddress},
+          {R"({"desktop": {"fonts": "s.json"}})", "the desktop has no setting named \"fonts\""},
+          {R"({"desktop": {"font": ""}})", "\"font\" must name a font file"},
+          {R"({"desktop": {"font": 7}})", "\"font\" must name a font file"},
+          {R"({"desktop": {"font": "none.ttf"}})", "there is no font file " + (folder.path() / "none.ttf").string()}})
         EXPECT_THAT([&] { read(text); }, ThrowsMessage<desktop::StartError>(HasSubstr(reason))) << text;
 }
 

@@ -34,6 +34,12 @@ options() {
     echo '{"host": {"pay": 3}}' >wrong.json
     refuses '"pay" must be' "$game" --settings wrong.json
     refuses "Cannot make the save folder" "$game" --save-dir wrong.json/saves
+    echo '{"desktop": {"font": "none.ttf"}}' >no-font.json
+    refuses "there is no font file none.ttf" "$game" --settings no-font.json
+    echo junk >junk.ttf
+    echo '{"desktop": {"font": "junk.ttf"}}' >junk-font.json
+    refuses "The font junk.ttf cannot be read" "$game" --settings junk-font.json
+    refuses "There is no font for the texts: install fonts-wqy-microhei" env XDG_DATA_DIRS="$folder" "$game"
     mkdir beside
     echo junk >beside/settings.json
     refuses "beside/settings.json: it is not a JSON object" "$game" --save-dir beside

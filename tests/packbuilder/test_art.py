@@ -70,6 +70,11 @@ class Drawings(PackTest):
                 self.assert_refused({"sheets/a.yaml": "- image a.png test/subject\n- image b.png test/square",
                                      "art/a.art": f"drawing test/subject 8x8\n  {line}"}, fragment)
 
+    def test_a_list_for_the_planes_has_one_entry_for_each(self):
+        self.assert_refused({"sheets/a.yaml": "- image a.png test/subject",
+                             "art/a.art": "let PLANE_HUES=[red]\ndrawing test/subject 8x8\n  rect 0,0 4,4 fill=red"},
+                            "a.art:1: error: 'PLANE_HUES' must have one entry for each of the")
+
 
 class Keyframes(PackTest):
     STEPS = ("clips", "skeletons", "scene_config", "texts")

@@ -8,6 +8,7 @@
 #include "battle/flow/Hud.h"
 #include "battle/player/Player.h"
 #include "data/GameData.h"
+#include "data/GameRules.h"
 #include "data/util/Tools.h"
 #include "qorCore/component/animation/AniPlayer.h"
 #include "qorCore/component/ui/UIBase.h"
@@ -23,9 +24,8 @@ constexpr float DYING_SECONDS = 3;
 constexpr int FRAMES_TO_FINAL_BLAST = 10;
 constexpr DebrisFlight DEBRIS{1, 2, 100, 300, 0.6f, 0.8f};
 
-/// Frames a second: the slow motion starts at the step and gains one every second.
+/// Frames a second: the slow motion starts at the step and gains one every second, until past the game's own rate.
 constexpr float RATE_STEP = 20;
-constexpr float FULL_RATE = 60;
 constexpr const char* SLOW_MOTION_KEY = "slowMotion";
 
 cc::UIBase* findHpBarHolder() {
@@ -144,7 +144,7 @@ void Boss::startSlowMotion() {
 void Boss::changeFrame(float /*seconds*/) {
     tessel::Director::instance().setAnimationInterval(1 / slowMotionRate);
     slowMotionRate += RATE_STEP;
-    if (slowMotionRate > FULL_RATE)
+    if (slowMotionRate > FRAMES_PER_SECOND)
         unschedule(SLOW_MOTION_KEY);
 }
 

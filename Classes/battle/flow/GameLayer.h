@@ -135,15 +135,11 @@ public:
     void setEndlessLife(int lives);
     static void showEndlessLifeRemian();
 
-    // The PvP race: the layer's own operations, handed on to the race it owns
+    // The PvP race: the layer's own operations that others call, handed on to the race it owns, which has the rest
     const PvpRace& getRace() const { return race; }
     void showJewelScore(int kind) { race.showJewelScore(kind); }
-    void showTime() { race.showTime(); }
     void refreshTime(float seconds) { race.refreshTime(seconds); }
-    void initOppRank() { race.initOppRank(); }
-    void refreshRank(int sample) { race.refreshRank(sample); }
     void inAction() { race.inAction(); }
-    void outAction() { race.outAction(); }
 
 private:
     void startLevel();

@@ -5,6 +5,7 @@
 #include "battle/flow/GameLayer.h"
 #include "battle/flow/Hud.h"
 #include "data/GameData.h"
+#include "data/GameRules.h"
 #include "data/PVEDataManager.h"
 #include "data/util/Tools.h"
 #include "qorCore/component/base/Lookup.h"
@@ -24,7 +25,8 @@ constexpr const char* CLOCK = "tb22";
 constexpr const char* CLOCK_TIMER = "raceClock";
 constexpr int RACE_SECONDS = 180;
 constexpr int WARNING_SECONDS = 15;
-constexpr int FRAMES_PER_SAMPLE = 180;
+constexpr int SECONDS_PER_SAMPLE = 3;
+constexpr int FRAMES_PER_SAMPLE = SECONDS_PER_SAMPLE * FRAMES_PER_SECOND;
 constexpr std::array JEWEL_POINTS{100, 1000};
 
 // The controls of the first row; the other rows follow them. One row for each opponent and one for the player.
@@ -174,7 +176,9 @@ void PvpRace::refreshRank(int sample) {
     PVEDataManager& pvp = PVEDataManager::getInstance();
     if (pvp.ownRecord)
         pvp.ownRecord->scores.push_back(GameData::getInstance().battleJewelScore);
-    std::ranges::sort(pvp.racers, std::greater{}, [sample](const auto& racer) { return scoreAt(racer.get(), sample); });
+    // Racers with the same score keep their places.
+    std::ranges::stable_sort(pvp.racers, std::greater{},
+                             [sample](const auto& racer) { return scoreAt(racer.get(), sample); });
     for (int row = 0; row < ROW_COUNT; ++row)
         showRow(row, sample);
 }

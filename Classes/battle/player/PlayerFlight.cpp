@@ -94,8 +94,6 @@ void Player::activeRWingmanEmitter(int id) {
 
 void Player::addWingman(size_t side, int id) {
     regroupWingmen();
-    if (Wingman* replaced = wingmen.at(side))
-        replaced->removeFromParent();
     Wingman* wingman = Wingman::create(getWingmanModeId(id), grade);
     wingmen.place(side, wingman);
     wingman->setScale(WINGMAN_SCALE);

@@ -13,12 +13,20 @@ void WingmanFormation::forEach(const std::function<void(Wingman&)>& visit) const
     }
 }
 
+void WingmanFormation::place(size_t side, Wingman* wingman) {
+    remove(wingmen[side]);
+    wingmen[side] = wingman;
+}
+
 void WingmanFormation::disband() {
-    for (Wingman*& wingman : wingmen) {
-        if (wingman) {
-            wingman->removeEmitters();
-            std::exchange(wingman, nullptr)->removeFromParent();
-        }
+    for (Wingman*& wingman : wingmen)
+        remove(wingman);
+}
+
+void WingmanFormation::remove(Wingman*& wingman) {
+    if (wingman) {
+        wingman->removeEmitters();
+        std::exchange(wingman, nullptr)->removeFromParent();
     }
 }
 

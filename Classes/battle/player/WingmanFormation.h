@@ -20,8 +20,8 @@ public:
 
     /// Null when that side has none.
     Wingman* at(size_t side) const { return wingmen[side]; }
-    /// The plane adds the wingman as its child, and removes the one it replaces.
-    void place(size_t side, Wingman* wingman) { wingmen[side] = wingman; }
+    /// The plane adds the wingman as its child. The one it replaces goes, with its guns.
+    void place(size_t side, Wingman* wingman);
     bool empty() const { return !wingmen[LEFT] && !wingmen[RIGHT]; }
     void forEach(const std::function<void(Wingman&)>& visit) const;
     /// Takes the wingmen and their guns from the plane, when it is shot down.
@@ -37,6 +37,8 @@ public:
     bool isBehind() const { return !moves.empty(); }
 
 private:
+    /// Takes the wingman and its guns from the plane, and leaves the place empty.
+    static void remove(Wingman*& wingman);
     void moveAll(const tessel::Vec2& move);
 
     std::array<Wingman*, 2> wingmen{};

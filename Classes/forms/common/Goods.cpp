@@ -11,9 +11,6 @@ namespace qor {
 
 namespace {
 
-/// From `CANBUY_FIRE` on.
-constexpr int ITEM_PROPS[]{PropKind::FIRE, PropKind::MAX_FIRE, PropKind::SHIELD, PropKind::BOMB, PropKind::LIFE};
-
 Goods goodsOf(Currency currency, int count) {
     if (currency == Currency::Debris)
         return Goods::debris(count);
@@ -21,17 +18,6 @@ Goods goodsOf(Currency currency, int count) {
 }
 
 } // namespace
-
-Goods Goods::ofItem(int itemKind, int count) {
-    if (itemKind == CANBUY_COIN)
-        return coins(count);
-    if (itemKind == CANBUY_JEWEL)
-        return jewels(count);
-    if (itemKind >= CANBUY_FIRST_SHIP && itemKind <= CANBUY_LAST_SHIP)
-        return ship(itemKind - 1, count);
-    const int* propKind = cc::findAt(ITEM_PROPS, std::int64_t{itemKind} - CANBUY_FIRE);
-    return propKind ? prop(*propKind, count) : Goods{};
-}
 
 void grant(const Goods& goods) {
     auto& data = GameData::getInstance();

@@ -12,7 +12,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
+#include <optional>
+#include <sstream>
+#include <vector>
 
 namespace tessel {
 namespace {
@@ -27,6 +32,36 @@ constexpr float FINE_PLACEMENT_BELOW = 32;
 constexpr int FINE_STEPS = 3;
 /// No sound glyph is this many pixels across; a corrupt one must not ask for the memory.
 constexpr long LARGEST_GLYPH = 1000;
+
+/// The system font: one that has every character of the four languages.
+constexpr const char* SYSTEM_FONT_FILE = "wqy-microhei.ttc";
+/// Where the XDG base directories look when XDG_DATA_DIRS is empty.
+constexpr const char* SHARED_DATA_FOLDERS = "/usr/local/share:/usr/share";
+
+/// The file that names the system font; empty for the one that is found.
+std::string& systemFile() {
+    static auto& file = *new std::string;
+    return file;
+}
+
+/// The folder that a variable names, when it names one: the XDG base directories ignore an empty or relative path.
+std::optional<std::filesystem::path> absoluteFolderIn(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && std::filesystem::path{value}.is_absolute() ? std::optional{std::filesystem::path{value}}
+                                                               : std::nullopt;
+}
+
+/// The first file of that name in the folder or below it, in the order of the folder's listing.
+std::optional<std::filesystem::path> findFileUnder(const std::filesystem::path& folder, const std::string& name) {
+    std::error_code error;
+    const auto options = std::filesystem::directory_options::skip_permission_denied;
+    for (auto entry = std::filesystem::recursive_directory_iterator(folder, options, error);
+         !error && entry != std::filesystem::recursive_directory_iterator(); entry.increment(error)) {
+        if (entry->path().filename() == name && entry->is_regular_file(error))
+            return entry->path();
+    }
+    return std::nullopt;
+}
 
 FT_Library library() {
     static const FT_Library shared = [] {
@@ -104,9 +139,38 @@ std::shared_ptr<OutlineFont> OutlineFont::load(const std::string& file) {
 }
 
 const std::shared_ptr<OutlineFont>& OutlineFont::system() {
-    // It is no file of the data pack, so a game's own file system has no say in it.
-    static auto& font = *new std::shared_ptr(openMapped(FRESHJET_SYSTEM_FONT));
-    return font;
+    // Each stays open for good: the glyphs of other fonts borrow from it. It is no file of the data pack, so a game's
+    // own file system has no say in it.
+    static auto& opened = *new std::map<std::string, std::shared_ptr<OutlineFont>>;
+    const auto [entry, isNew] = opened.try_emplace(systemFile());
+    if (isNew) {
+        const std::string file = entry->first.empty() ? findSystemFile() : entry->first;
+        entry->second = file.empty() ? nullptr : openMapped(file);
+    }
+    return entry->second;
+}
+
+void OutlineFont::setSystemFile(std::string path) {
+    systemFile() = std::move(path);
+}
+
+std::string OutlineFont::findSystemFile() {
+    std::vector<std::filesystem::path> folders;
+    if (const auto home = absoluteFolderIn("XDG_DATA_HOME"))
+        folders.push_back(*home);
+    else if (const auto user = absoluteFolderIn("HOME"))
+        folders.push_back(*user / ".local/share");
+    const char* shared = std::getenv("XDG_DATA_DIRS");
+    std::istringstream list{shared && *shared ? shared : SHARED_DATA_FOLDERS};
+    for (std::string folder; std::getline(list, folder, ':');) {
+        if (std::filesystem::path{folder}.is_absolute())
+            folders.emplace_back(folder);
+    }
+    for (const auto& folder : folders) {
+        if (const auto found = findFileUnder(folder / "fonts", SYSTEM_FONT_FILE))
+            return found->string();
+    }
+    return {};
 }
 
 std::shared_ptr<OutlineFont> OutlineFont::open(const std::string& name, Bytes bytes) {

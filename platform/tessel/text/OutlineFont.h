@@ -17,8 +17,14 @@ class OutlineFont : public Font {
 public:
     /// Null, with one log line, when the file is missing or corrupt. An empty path names the system font.
     static std::shared_ptr<OutlineFont> load(const std::string& file);
-    /// Null only on a machine that has lost the font.
+    /// Null when the file is missing or corrupt, or when none was named and none is found.
     static const std::shared_ptr<OutlineFont>& system();
+    /// Names the file of the system font, for the texts from then on. Until then, and when it is empty, the system font
+    /// is the one that `findSystemFile` finds.
+    static void setSystemFile(std::string path);
+    /// The first `wqy-microhei.ttc` among the fonts of the user's data folder and then of the system's, as the XDG
+    /// base directories name them; empty when there is none.
+    static std::string findSystemFile();
 
     OutlineFont(const OutlineFont&) = delete;
     OutlineFont& operator=(const OutlineFont&) = delete;

@@ -53,6 +53,15 @@ TEST_F(Race, EveryThreeSecondsTheRacersAreRankedAtThatSample) {
     EXPECT_EQ(layer().getChildrenCount(), children);
 }
 
+TEST_F(Race, TiedRacersKeepTheirPlaces) {
+    for (int opponent = 0; opponent < 5; ++opponent)
+        pvp.racers[opponent]->scores = {100, 100, 9999};
+    std::swap(pvp.racers[1], pvp.racers[3]);
+    const auto before = pvp.racers;
+    runFrames(2 * 180);
+    EXPECT_EQ(pvp.racers, before);
+}
+
 TEST_F(Race, ARowTurnsAWholeTurnWithItsBackHidden) {
     const tessel::Ref<tessel::Node> row = tessel::Node::create();
     layer().addChild(row.get());

@@ -1,6 +1,7 @@
 #include "battle/flow/GameManager.h"
 #include "battle/player/PlayerM.h"
 #include "battle/player/Wingman.h"
+#include "data/WingmanManager.h"
 #include "tessel/events/EventDispatcher.h"
 #include "tests/battle/BattleTest.h"
 
@@ -124,6 +125,21 @@ TEST_F(Plane, WingmenComeWithLevels7And17AndTrailBehind) {
     EXPECT_EQ(wingmenOnScreen(), home);
     runFrames(6);
     EXPECT_EQ(wingmenOnScreen(), (std::vector<tessel::Vec2>{{210, 200}, {330, 200}}));
+}
+
+TEST_F(Plane, ANewWingmanTakesTheOldOneAwayWithItsGuns) {
+    data.setTopLevel(20);
+    startEmpty();
+    tessel::Ref<qor::Wingman> old;
+    for (tessel::Node* child : hero().getChildren()) {
+        if (auto* wingman = dynamic_cast<qor::Wingman*>(child); wingman && wingman->getPositionX() < 0)
+            old = wingman;
+    }
+    ASSERT_TRUE(old && old->getMainEmitter());
+    hero().activeLWingmanEmitter(WingmanManager::getInstance().leftWingmanID);
+    EXPECT_EQ(old->getParent(), nullptr);
+    EXPECT_EQ(old->getMainEmitter(), nullptr);
+    EXPECT_EQ(wingmenOnScreen().size(), 2u);
 }
 
 TEST_F(Plane, FireHoldsUntilEveryReasonIsLiftedEvenWithNewGuns) {

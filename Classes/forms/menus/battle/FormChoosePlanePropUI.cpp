@@ -2,6 +2,7 @@
 
 #include "data/GameData.h"
 #include "data/GameRules.h"
+#include "forms/common/PlaneControls.h"
 #include "forms/menus/battle/PropShopEntry.h"
 #include "qorCore/component/ui/UIAniBox.h"
 
@@ -12,18 +13,6 @@ namespace {
 constexpr const char* CLOSE_BUTTON = "bt1";
 constexpr const char* WHEEL_MARK = "or30";
 constexpr const char* SHIP_CHANGED = "showPlaneShip";
-
-struct ShipCell {
-    std::string button;
-    std::string count;
-    std::string picture;
-};
-
-ShipCell cellOf(int plane) {
-    if (plane <= 9)
-        return {numbered("or", plane + 2), numbered("tb", plane + 1), numbered("or", plane + 12)};
-    return {numbered("or", plane + 13), numbered("tb", plane + 2), numbered("or", plane + 16)};
-}
 
 } // namespace
 
@@ -42,7 +31,7 @@ FormChoosePlanePropUI::FormChoosePlanePropUI(Parameters&& parameters) : Form(std
 
 void FormChoosePlanePropUI::initUIStatus() {
     for (int plane = 1; plane < PLANE_COUNT; ++plane) {
-        const ShipCell cell = cellOf(plane);
+        const PlaneControls::ShipCell cell = PlaneControls::shipCell(plane);
         if (!control(cell.button) || !control(cell.count))
             continue;
         setText(cell.count, GameData::getInstance().planeShipCount[plane]);
@@ -62,14 +51,14 @@ void FormChoosePlanePropUI::choose(int plane) {
     if (GameData::getInstance().planeShipCount[plane] >= 1)
         directUseProp();
     else if (plane <= LAST_PLANE_WITH_SHIPS_ON_SALE)
-        openPropShop(PropKind::COUNT - 1 + plane, control<cc::UIAniBox>(cellOf(plane).picture));
+        openPropShop(PropKind::COUNT - 1 + plane, control<cc::UIAniBox>(PlaneControls::shipCell(plane).picture));
 }
 
 void FormChoosePlanePropUI::directUseProp() {
     auto& data = GameData::getInstance();
     data.addPlaneShipCount(chosenPlane, -1);
     data.shipPlaneId = chosenPlane;
-    setText(cellOf(chosenPlane).count, data.planeShipCount[chosenPlane]);
+    setText(PlaneControls::shipCell(chosenPlane).count, data.planeShipCount[chosenPlane]);
     sendEvent(SHIP_CHANGED);
     close();
 }

@@ -12,6 +12,7 @@
 #include "data/PVEDataManager.h"
 #include "data/WingmanManager.h"
 #include "forms/common/Pilot.h"
+#include "forms/common/PlaneControls.h"
 #include "forms/common/Showcase.h"
 #include "forms/common/Texts.h"
 
@@ -25,8 +26,6 @@ constexpr const char* FLAG = "or4";
 constexpr const char* SHOWCASE = "or6";
 constexpr const char* LOGIN_BUTTON = "or5";
 constexpr const char* LOGOUT_BUTTON = "or34";
-constexpr const char* PLANE_BADGES[PLANE_COUNT]{"or10", "or11", "or12", "or13", "or14", "or15", "or16",
-                                                "or17", "or18", "or19", "or20", "or36", "or37", "or38"};
 constexpr int FIRST_WINGMAN_BADGE = 22;
 
 constexpr int LOGIN_REQUEST = 1;
@@ -69,7 +68,7 @@ void FormUserInfoUI::showCollection() {
     if (!planes.empty())
         addShowcase(*this, SHOWCASE, planes.back());
     for (int plane : planes)
-        show(PLANE_BADGES[plane]);
+        show(PlaneControls::badge(plane));
     for (int wingman : WingmanManager::getInstance().getWingmanUnclock())
         show(numbered("or", FIRST_WINGMAN_BADGE + wingman));
 }
