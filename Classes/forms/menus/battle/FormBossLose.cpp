@@ -21,6 +21,7 @@ FormBossLose::FormBossLose(Parameters&& parameters) : Form(std::move(parameters)
 }
 
 void FormBossLose::initUIStatus() {
+    ignoreBackKey("a battle's result is left by its buttons, which lead out of the battle");
     onClick(BACK_BUTTON, [this] {
         GameData::getInstance().leavingBattle = true;
         leaveBossResult(*this);

@@ -40,6 +40,7 @@ FormBossWin::FormBossWin(Parameters&& parameters) : Form(std::move(parameters)) 
 }
 
 void FormBossWin::initUIStatus() {
+    ignoreBackKey("a battle's result is left by its buttons, which lead out of the battle");
     auto& data = GameData::getInstance();
     const int boss = DungeonManager::getInstance().bossIndex;
     const int difficulty = data.bossDifficulty;

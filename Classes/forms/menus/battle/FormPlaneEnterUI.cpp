@@ -51,6 +51,7 @@ void startWithoutLevel(int lives) {
 } // namespace
 
 FormPlaneEnterUI::FormPlaneEnterUI(Parameters&& parameters) : Form(std::move(parameters)) {
+    ignoreBackKey("the launch runs until the battle begins");
     clearData();
     const auto& data = GameData::getInstance();
     launch(OWN_HOLDER, data.shipPlaneId, beginGame);

@@ -15,6 +15,7 @@ FormSceondResurgenceUI::FormSceondResurgenceUI(Parameters&& parameters) : Form(s
 }
 
 void FormSceondResurgenceUI::initUIStatus() {
+    ignoreBackKey("the revive offer is answered by its buttons or its countdown");
     onClick(DECLINE_BUTTON, [this] { revival.decline(); });
     onClickPosted(JEWEL_BUTTON, [this] { revival.buy(Currency::Jewels, JEWEL_PRICE); });
 }

@@ -91,6 +91,7 @@ FormOpenPvpBoxUI::FormOpenPvpBoxUI(Parameters&& parameters) : Form(std::move(par
 }
 
 void FormOpenPvpBoxUI::initUI() {
+    ignoreBackKey("a reward that must be taken with its button");
     onClick(CLOSE_BUTTON, [this] {
         enable(CLOSE_BUTTON, false);
         post(leaveRace);

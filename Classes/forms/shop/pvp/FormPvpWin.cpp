@@ -105,6 +105,7 @@ void FormPvpWin::initUIStatus() {
 }
 
 void FormPvpWin::initUI(Scores scores) {
+    ignoreBackKey("a battle's result is left by its buttons, which lead out of the battle");
     const GameLayer* battle = GameLayer::getCurrent();
     const int sample = battle ? battle->getRace().getSample() : 0;
     for (int i = 0; i < std::min<int>(ROW_COUNT, std::ssize(pvp().racers)); ++i) {

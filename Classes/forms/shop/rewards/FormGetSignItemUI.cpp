@@ -32,6 +32,7 @@ FormGetSignItemUI::FormGetSignItemUI(Parameters&& parameters) : Form(std::move(p
 }
 
 void FormGetSignItemUI::initUIStatus() {
+    ignoreBackKey("a reward that must be taken with its button");
     const auto& rewards = RunDataManager::table<RDSignData>();
     const int row = SignInManager::getInstance().getSignedDays() - 1;
     if (auto* picture = addPicture("or4", rewards.getRewardImage(row)))
