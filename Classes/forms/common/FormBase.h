@@ -24,6 +24,11 @@ public:
     enum class BackKey { Always, WhileTouchable, OutsideTutorial };
     /// What the back key does to a pop-up on top, as its constructor declares it. Every pop-up declares one.
     enum class BackKeyAnswer { Undeclared, Closes, ClosesAtNextRefresh, Ignores };
+    /// Reasons that several pop-ups give for ignoring the back key.
+    static constexpr const char* BATTLE_RESULT =
+        "a battle's result is left by its buttons, which lead out of the battle";
+    static constexpr const char* REWARD_TO_TAKE = "a reward that must be taken with its button";
+    static constexpr const char* REVIVE_OFFER = "the revive offer is answered by its buttons or its countdown";
 
     /// Builds the layout's controls.
     explicit FormBase(Parameters&& parameters);

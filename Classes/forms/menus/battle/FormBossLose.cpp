@@ -14,6 +14,7 @@ constexpr const char* PROMOTION_ANCHOR = "or10";
 } // namespace
 
 FormBossLose::FormBossLose(Parameters&& parameters) : Form(std::move(parameters)) {
+    ignoreBackKey(BATTLE_RESULT);
     SoundManager::setMusicPause();
     initUIStatus();
     reportBossResult("lose");
@@ -21,7 +22,6 @@ FormBossLose::FormBossLose(Parameters&& parameters) : Form(std::move(parameters)
 }
 
 void FormBossLose::initUIStatus() {
-    ignoreBackKey("a battle's result is left by its buttons, which lead out of the battle");
     onClick(BACK_BUTTON, [this] {
         GameData::getInstance().leavingBattle = true;
         leaveBossResult(*this);

@@ -33,6 +33,7 @@ int rollJewels(int boss, int difficulty) {
 } // namespace
 
 FormBossWin::FormBossWin(Parameters&& parameters) : Form(std::move(parameters)) {
+    ignoreBackKey(BATTLE_RESULT);
     SoundManager::setMusicPause();
     initUIStatus();
     showAD();
@@ -40,7 +41,6 @@ FormBossWin::FormBossWin(Parameters&& parameters) : Form(std::move(parameters)) 
 }
 
 void FormBossWin::initUIStatus() {
-    ignoreBackKey("a battle's result is left by its buttons, which lead out of the battle");
     auto& data = GameData::getInstance();
     const int boss = DungeonManager::getInstance().bossIndex;
     const int difficulty = data.bossDifficulty;

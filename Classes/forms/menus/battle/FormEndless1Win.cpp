@@ -29,7 +29,7 @@ const DoubleCoinOffer::Layout OFFER{
 
 FormEndless1Win::FormEndless1Win(Parameters&& parameters)
     : Form(std::move(parameters)), wave(GameData::getInstance().curWave), offer(*this, OFFER) {
-    ignoreBackKey("a battle's result is left by its buttons, which lead out of the battle");
+    ignoreBackKey(BATTLE_RESULT);
     SoundManager::setMusicPause();
     initUI();
     initButtom();

@@ -14,11 +14,11 @@ constexpr const char* COUNT_LABEL = "tb3";
 } // namespace
 
 FormEndlessRewadeUI::FormEndlessRewadeUI(Parameters&& parameters) : Form(std::move(parameters)) {
+    ignoreBackKey(BATTLE_RESULT);
     initUIStatus();
 }
 
 void FormEndlessRewadeUI::initUIStatus() {
-    ignoreBackKey("a battle's result is left by its buttons, which lead out of the battle");
     const int milestone = GameData::getInstance().endlessWaveIndex;
     const bool epic = hasControls({EPIC_PICTURE, NORMAL_PICTURE}) && milestone % 2 == 0;
     const int count = control(COUNT_LABEL) ? milestone / 2 + milestone % 2 : 0;

@@ -16,7 +16,7 @@ constexpr int FIRST_LATE_LEVEL = 100;
 } // namespace
 
 FormFirstResurgenceUI::FormFirstResurgenceUI(Parameters&& parameters) : Form(std::move(parameters)) {
-    ignoreBackKey("the revive offer is answered by its buttons or its countdown");
+    ignoreBackKey(REVIVE_OFFER);
     initUIStatus();
     video.onWatched([this] { post([this] { callBackData(); }); });
     trackEvents({"showResurgenceAD"});

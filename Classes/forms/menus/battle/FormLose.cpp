@@ -28,7 +28,7 @@ constexpr int LOSSES_BEFORE_HELP = 4;
 
 FormLose::FormLose(Parameters&& parameters)
     : Form(std::move(parameters)), level(DungeonManager::getInstance().curLevel) {
-    ignoreBackKey("a battle's result is left by its buttons, which lead out of the battle");
+    ignoreBackKey(BATTLE_RESULT);
     auto& data = GameData::getInstance();
     data.winStreak = 0;
     SoundManager::setMusicPause();

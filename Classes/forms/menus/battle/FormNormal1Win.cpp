@@ -52,7 +52,7 @@ void reportCoins(int level, int coins) {
 FormNormal1Win::FormNormal1Win(Parameters&& parameters)
     : Form(std::move(parameters)), level(DungeonManager::getInstance().curLevel),
       difficulty(GameData::getInstance().levelDifficulty), offer(*this, OFFER) {
-    ignoreBackKey("a battle's result is left by its buttons, which lead out of the battle");
+    ignoreBackKey(BATTLE_RESULT);
     SoundManager::setMusicPause();
     eventStatistics();
     initUI();

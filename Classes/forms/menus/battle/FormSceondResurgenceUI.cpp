@@ -11,11 +11,11 @@ constexpr int JEWEL_PRICE = 1;
 } // namespace
 
 FormSceondResurgenceUI::FormSceondResurgenceUI(Parameters&& parameters) : Form(std::move(parameters)) {
+    ignoreBackKey(REVIVE_OFFER);
     initUIStatus();
 }
 
 void FormSceondResurgenceUI::initUIStatus() {
-    ignoreBackKey("the revive offer is answered by its buttons or its countdown");
     onClick(DECLINE_BUTTON, [this] { revival.decline(); });
     onClickPosted(JEWEL_BUTTON, [this] { revival.buy(Currency::Jewels, JEWEL_PRICE); });
 }

@@ -16,7 +16,7 @@ constexpr float VEIL_DELAY = 0.2f;
 } // namespace
 
 FormChristmasEndUI::FormChristmasEndUI(Parameters&& parameters) : Form(std::move(parameters)) {
-    ignoreBackKey("a battle's result is left by its buttons, which lead out of the battle");
+    ignoreBackKey(BATTLE_RESULT);
     if (areAdsOn()) {
         after(VEIL_DELAY, [] {
             GameData::getInstance().fullAdPending = true;

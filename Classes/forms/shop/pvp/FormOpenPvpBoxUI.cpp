@@ -85,13 +85,13 @@ void leaveRace() {
 } // namespace
 
 FormOpenPvpBoxUI::FormOpenPvpBoxUI(Parameters&& parameters) : Form(std::move(parameters)) {
+    ignoreBackKey("the box is left by its button, which leads out of the race");
     place = PVEDataManager::getInstance().lastPlace;
     initUI();
     showReward();
 }
 
 void FormOpenPvpBoxUI::initUI() {
-    ignoreBackKey("a reward that must be taken with its button");
     onClick(CLOSE_BUTTON, [this] {
         enable(CLOSE_BUTTON, false);
         post(leaveRace);

@@ -87,6 +87,7 @@ cc::UIBase* openStatistics(int racer) {
 } // namespace
 
 FormPvpWin::FormPvpWin(Parameters&& parameters) : Form(std::move(parameters)) {
+    ignoreBackKey(BATTLE_RESULT);
     SoundManager::setMusicPause();
     marker = buildElement(getFormName(), "or29");
     initUIStatus();
@@ -105,7 +106,6 @@ void FormPvpWin::initUIStatus() {
 }
 
 void FormPvpWin::initUI(Scores scores) {
-    ignoreBackKey("a battle's result is left by its buttons, which lead out of the battle");
     const GameLayer* battle = GameLayer::getCurrent();
     const int sample = battle ? battle->getRace().getSample() : 0;
     for (int i = 0; i < std::min<int>(ROW_COUNT, std::ssize(pvp().racers)); ++i) {

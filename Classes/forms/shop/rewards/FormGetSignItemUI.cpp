@@ -32,13 +32,15 @@ FormGetSignItemUI::FormGetSignItemUI(Parameters&& parameters) : Form(std::move(p
 }
 
 void FormGetSignItemUI::initUIStatus() {
-    ignoreBackKey("a reward that must be taken with its button");
     const auto& rewards = RunDataManager::table<RDSignData>();
     const int row = SignInManager::getInstance().getSignedDays() - 1;
     if (auto* picture = addPicture("or4", rewards.getRewardImage(row)))
         picture->setScale(PICTURE_SCALE);
     setText("tb2", rewards.getRewardDescription(row));
-    onClick("bt1", [this] { close(); });
+    // The reward is paid before the form opens, so the back key closes it as its button does.
+    const Work dismiss = [this] { close(); };
+    onClick("bt1", dismiss);
+    onBackKey(dismiss);
 }
 
 void FormGetSignItemUI::getReward(int day) {

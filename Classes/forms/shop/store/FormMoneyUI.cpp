@@ -7,7 +7,7 @@
 namespace qor {
 
 FormMoneyUI::FormMoneyUI(Parameters&& parameters) : Form(std::move(parameters)) {
-    ignoreBackKey("a reward that must be taken with its button");
+    ignoreBackKey(REWARD_TO_TAKE);
     const int coins = ECOManager::getInstance().pendingCoin;
     setText("tb2", coins);
     onClick("bt1", [coins] {
