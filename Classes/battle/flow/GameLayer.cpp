@@ -9,6 +9,7 @@
 #include "battle/flow/GameManager.h"
 #include "battle/flow/Hud.h"
 #include "battle/flow/Map.h"
+#include "battle/flow/ResourcePManager.h"
 #include "battle/flow/Scene.h"
 #include "battle/flow/ScriptRunner.h"
 #include "battle/flow/Window.h"
@@ -171,6 +172,7 @@ void GameLayer::gameBegin() {
 void GameLayer::initMap() {
     map = Map::create(Tools::nextValue(MAP_COUNT, FIRST_MAP));
     addChild(map, Z_MAP);
+    ResourcePManager::getInstance().letGoOfPictures();
 }
 
 void GameLayer::initGlobelData() {

@@ -1,6 +1,7 @@
 #include "battle/flow/ResourcePManager.h"
 
 #include "tessel/files/FileSystem.h"
+#include "tessel/render/TextureCache.h"
 
 #include <rapidjson/document.h>
 
@@ -16,6 +17,21 @@ constexpr std::array MEMBERS{
 };
 
 } // namespace
+
+void ResourcePManager::keep(const std::string& path) {
+    if (tessel::Texture* picture = tessel::TextureCache::instance().addImage(path))
+        kept.insert_or_assign(path, picture);
+}
+
+void ResourcePManager::letGoOfPictures() {
+    auto& cache = tessel::TextureCache::instance();
+    while (!kept.empty()) {
+        const std::string path = kept.begin()->first;
+        kept.erase(kept.begin());
+        if (const tessel::Texture* picture = cache.getTextureForKey(path); picture && picture->getReferenceCount() == 1)
+            cache.removeTextureForKey(path);
+    }
+}
 
 void ResourcePManager::loadResourceConfig(const std::string& path) {
     resources.clear();

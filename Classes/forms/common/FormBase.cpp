@@ -57,10 +57,28 @@ void FormBase::closeOnBackKey(BackKey rule) {
 }
 
 void FormBase::onBackKey(Work work, BackKey rule) {
+    answer = BackKeyAnswer::Closes;
     GameData::getInstance().registerUIKeyBackFunction(this, [this, rule, work = std::move(work)] {
         const bool heldOff = (rule == BackKey::WhileTouchable && !isTouchEnable()) ||
                              (rule == BackKey::OutsideTutorial && isTutorialRunning());
         if (isBackKeyTarget() && !heldOff)
+            work();
+    });
+}
+
+void FormBase::ignoreBackKey(std::string reason) {
+    answer = BackKeyAnswer::Ignores;
+    ignoredBecause = std::move(reason);
+    GameData::getInstance().registerUIKeyBackFunction(this, [] {});
+}
+
+void FormBase::leaveOnRefreshAfterBackKey(Work work) {
+    answer = BackKeyAnswer::ClosesAtNextRefresh;
+    onRefresh([this, work = std::move(work)] {
+        if (!isBackKeyTarget() || !isOpen())
+            return;
+        leave();
+        if (work)
             work();
     });
 }

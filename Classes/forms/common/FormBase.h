@@ -5,6 +5,7 @@
 #include "qorCore/component/ui/UICustomBase.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace tessel {
@@ -21,6 +22,13 @@ public:
 
     /// What the back key needs besides the form being the top pop-up.
     enum class BackKey { Always, WhileTouchable, OutsideTutorial };
+    /// What the back key does to a pop-up on top, as its constructor declares it. Every pop-up declares one.
+    enum class BackKeyAnswer { Undeclared, Closes, ClosesAtNextRefresh, Ignores };
+    /// Reasons that several pop-ups give for ignoring the back key.
+    static constexpr const char* BATTLE_RESULT =
+        "a battle's result is left by its buttons, which lead out of the battle";
+    static constexpr const char* REWARD_TO_TAKE = "a reward that must be taken with its button";
+    static constexpr const char* REVIVE_OFFER = "the revive offer is answered by its buttons or its countdown";
 
     /// Builds the layout's controls.
     explicit FormBase(Parameters&& parameters);
@@ -32,12 +40,19 @@ public:
     void leave();
     /// Whether this pop-up is still on the stack. A closed one lives, and hears things, for one more frame.
     bool isOpen() const;
+    BackKeyAnswer backKeyAnswer() const { return answer; }
+    /// Why the back key does nothing here; empty unless the answer is `Ignores`.
+    const std::string& backKeyIgnoredBecause() const { return ignoredBecause; }
 
 protected:
     /// The back key plays the leave animation.
     void closeOnBackKey(BackKey rule = BackKey::Always);
-    /// The back key does this instead.
+    /// The back key does this instead, which closes the pop-up or leads away from it.
     void onBackKey(Work work, BackKey rule = BackKey::Always);
+    /// The back key does nothing on this pop-up, for the reason given (a reward that must be taken, for one).
+    void ignoreBackKey(std::string reason);
+    /// The back key takes effect only at the next unnamed refresh. The pop-up then leaves and runs `work`.
+    void leaveOnRefreshAfterBackKey(Work work = {});
     bool isBackKeyTarget() const;
 
     void after(float seconds, Work work);
@@ -69,6 +84,8 @@ protected:
 
 private:
     std::vector<tessel::Ref<tessel::EventListener>> eventListeners;
+    BackKeyAnswer answer = BackKeyAnswer::Undeclared;
+    std::string ignoredBecause;
 };
 
 } // namespace qor

@@ -240,6 +240,10 @@ void Audio::preload(const std::string& path) {
     mixer->load(path);
 }
 
+bool Audio::isCached(const std::string& path) const {
+    return mixer->clips.contains(path);
+}
+
 void Audio::uncache(const std::string& path) {
     if (mixer->channels[MUSIC].sound.path == path)
         mixer->halt(MUSIC);

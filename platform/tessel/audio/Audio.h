@@ -38,6 +38,8 @@ public:
     void resumeAll();
 
     void preload(const std::string& path);
+    /// Whether the file was loaded, or looked at in silence, and not dropped since.
+    bool isCached(const std::string& path) const;
     /// Stops the file's sounds and drops it from the cache.
     void uncache(const std::string& path);
 

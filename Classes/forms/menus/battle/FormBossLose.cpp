@@ -14,6 +14,7 @@ constexpr const char* PROMOTION_ANCHOR = "or10";
 } // namespace
 
 FormBossLose::FormBossLose(Parameters&& parameters) : Form(std::move(parameters)) {
+    ignoreBackKey(BATTLE_RESULT);
     SoundManager::setMusicPause();
     initUIStatus();
     reportBossResult("lose");

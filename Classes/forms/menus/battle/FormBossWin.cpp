@@ -33,6 +33,7 @@ int rollJewels(int boss, int difficulty) {
 } // namespace
 
 FormBossWin::FormBossWin(Parameters&& parameters) : Form(std::move(parameters)) {
+    ignoreBackKey(BATTLE_RESULT);
     SoundManager::setMusicPause();
     initUIStatus();
     showAD();

@@ -29,6 +29,7 @@ const DoubleCoinOffer::Layout OFFER{
 
 FormEndless1Win::FormEndless1Win(Parameters&& parameters)
     : Form(std::move(parameters)), wave(GameData::getInstance().curWave), offer(*this, OFFER) {
+    ignoreBackKey(BATTLE_RESULT);
     SoundManager::setMusicPause();
     initUI();
     initButtom();

@@ -14,6 +14,7 @@ constexpr const char* COUNT_LABEL = "tb3";
 } // namespace
 
 FormEndlessRewadeUI::FormEndlessRewadeUI(Parameters&& parameters) : Form(std::move(parameters)) {
+    ignoreBackKey(BATTLE_RESULT);
     initUIStatus();
 }
 

@@ -16,6 +16,7 @@ constexpr int FIRST_LATE_LEVEL = 100;
 } // namespace
 
 FormFirstResurgenceUI::FormFirstResurgenceUI(Parameters&& parameters) : Form(std::move(parameters)) {
+    ignoreBackKey(REVIVE_OFFER);
     initUIStatus();
     video.onWatched([this] { post([this] { callBackData(); }); });
     trackEvents({"showResurgenceAD"});

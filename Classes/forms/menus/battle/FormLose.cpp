@@ -28,6 +28,7 @@ constexpr int LOSSES_BEFORE_HELP = 4;
 
 FormLose::FormLose(Parameters&& parameters)
     : Form(std::move(parameters)), level(DungeonManager::getInstance().curLevel) {
+    ignoreBackKey(BATTLE_RESULT);
     auto& data = GameData::getInstance();
     data.winStreak = 0;
     SoundManager::setMusicPause();

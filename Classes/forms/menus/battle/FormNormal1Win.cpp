@@ -52,6 +52,7 @@ void reportCoins(int level, int coins) {
 FormNormal1Win::FormNormal1Win(Parameters&& parameters)
     : Form(std::move(parameters)), level(DungeonManager::getInstance().curLevel),
       difficulty(GameData::getInstance().levelDifficulty), offer(*this, OFFER) {
+    ignoreBackKey(BATTLE_RESULT);
     SoundManager::setMusicPause();
     eventStatistics();
     initUI();

@@ -51,6 +51,7 @@ void startWithoutLevel(int lives) {
 } // namespace
 
 FormPlaneEnterUI::FormPlaneEnterUI(Parameters&& parameters) : Form(std::move(parameters)) {
+    ignoreBackKey("the launch runs until the battle begins");
     clearData();
     const auto& data = GameData::getInstance();
     launch(OWN_HOLDER, data.shipPlaneId, beginGame);
@@ -75,11 +76,12 @@ void FormPlaneEnterUI::launch(Name holder, int plane, Work then) {
 
 void FormPlaneEnterUI::clearData() {
     AttackManager::getInstance().reset();
-    tessel::TextureCache::instance().removeUnusedTextures();
     ParticlePoolManager::getInstance().clearData();
     SpritePoolManager::getInstance().clearData();
     BulletPoolManager::getInstance().forceRecoverAllUsingObject();
     MissilePoolManager::getInstance().forceRecoverAllUsingObject();
+    // After the pools, so that the pictures that only their sprites held go too.
+    tessel::TextureCache::instance().removeUnusedTextures();
 }
 
 void FormPlaneEnterUI::prepareLevel() {

@@ -11,6 +11,7 @@ constexpr int JEWEL_PRICE = 1;
 } // namespace
 
 FormSceondResurgenceUI::FormSceondResurgenceUI(Parameters&& parameters) : Form(std::move(parameters)) {
+    ignoreBackKey(REVIVE_OFFER);
     initUIStatus();
 }
 

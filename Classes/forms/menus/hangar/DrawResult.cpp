@@ -20,6 +20,7 @@ constexpr int SPARKLE_Z_ORDER = 100;
 
 DrawResult::DrawResult(Parameters&& parameters, DrawKind kind, PrizeControls first, float sparkleDelay)
     : FormBase(std::move(parameters)) {
+    ignoreBackKey("the hangar goes on once its button tells that the prize was seen");
     using enum HangarDraw::Outcome;
     const auto& table = RunDataManager::table<RDLuckyBoxData>();
     HangarDraw draw(kind);

@@ -11,6 +11,7 @@ constexpr const char* CONFIRM_BUTTON = "or2";
 } // namespace
 
 FormRecycleUsUI::FormRecycleUsUI(Parameters&& parameters) : Form(std::move(parameters)) {
+    closeOnBackKey();
     onClick(CONFIRM_BUTTON, [] { fireRefresh(HangarRefresh::RECYCLE); });
 }
 

@@ -22,7 +22,7 @@ constexpr const char* COINS_LABEL = "tb4";
 
 FormUnlockFreshJetUI::FormUnlockFreshJetUI(Parameters&& parameters)
     : Form(std::move(parameters)), unlockCoins(WingmanManager::getInstance().getUnlcokCoin().toStr()) {
-    onBackKey([] {});
+    ignoreBackKey("the new plane's coins are taken by its one button");
     const auto& planes = RunDataManager::table<RDZhuanQData>();
     const int row = WingmanManager::getInstance().bestAirID - 1;
     setText(NAME_LABEL, planes.getName(row));

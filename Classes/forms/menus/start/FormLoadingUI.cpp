@@ -14,8 +14,9 @@ namespace {
 
 constexpr float SPINNER_SCALE = 1.3f;
 constexpr int COLLISIONS_FRAME = 2;
-constexpr int TEXTURES_FRAME = 35;
-constexpr int POOLS_FRAME = 45;
+// The pools let go of their sprites before the purge, which then drops the pictures that only they held.
+constexpr int POOLS_FRAME = 35;
+constexpr int TEXTURES_FRAME = 45;
 
 } // namespace
 
@@ -28,13 +29,13 @@ FormLoadingUI::FormLoadingUI(Parameters&& parameters) : Form(std::move(parameter
 void FormLoadingUI::update(float) {
     if (frame == COLLISIONS_FRAME) {
         AttackManager::getInstance().reset();
-    } else if (frame == TEXTURES_FRAME) {
-        tessel::TextureCache::instance().removeUnusedTextures();
     } else if (frame == POOLS_FRAME) {
         ParticlePoolManager::getInstance().clearData();
         SpritePoolManager::getInstance().clearData();
         BulletPoolManager::getInstance().forceRecoverAllUsingObject();
         MissilePoolManager::getInstance().forceRecoverAllUsingObject();
+    } else if (frame == TEXTURES_FRAME) {
+        tessel::TextureCache::instance().removeUnusedTextures();
     }
     ++frame;
 }

@@ -6,6 +6,7 @@
 #include "app/host/HostCalls.h"
 #include "app/host/QorSDK.h"
 #include "app/online/DcUtil.h"
+#include "battle/effects/SoundManager.h"
 #include "battle/flow/DungeonManager.h"
 #include "data/GameData.h"
 #include "data/GameRules.h"
@@ -14,7 +15,6 @@
 #include "qorCore/component/particles/ParticleDataManager.h"
 #include "qorCore/component/scene/GameStateManager.h"
 #include "qorCore/component/sound/SoundManager.h"
-#include "tessel/render/TextureCache.h"
 
 namespace qor {
 
@@ -22,7 +22,6 @@ namespace {
 
 constexpr const char* PROGRESS_LABEL = "tb1";
 constexpr int INTERSTITIAL = 1;
-constexpr int SOUND_RESOURCE = 5;
 constexpr float FINISH_DELAY = 0.3f;
 
 void countInterstitial(int adKind, const std::string&) {
@@ -45,9 +44,8 @@ void preload(const ResourcePManager::Resource& resource) {
     switch (resource.type) {
     case ResourcePManager::PLIST: cc::ParticleDataManager::getInstance().getParticleValueMapBy(resource.path); break;
     case ResourcePManager::MUSIC: cc::SoundManager::getInstance().preloadMusic(resource.path); break;
-    case SOUND_RESOURCE: cc::SoundManager::getInstance().preloadSound(resource.path); break;
     case ResourcePManager::PNG:
-    case ResourcePManager::JPG: tessel::TextureCache::instance().addImage(resource.path); break;
+    case ResourcePManager::JPG: ResourcePManager::getInstance().keep(resource.path); break;
     case ResourcePManager::SKELETON: cc::EditorDataManager::getInstance().getSpineAnimationDataBy(resource.path); break;
     default: break;
     }
@@ -95,6 +93,9 @@ void FormLogoUI::update(float) {
         return;
     }
     unscheduleUpdate();
+    // The resource list has no kind for sound effects, so the battle's sound manager decodes its own here, before any
+    // of them first plays.
+    SoundManager::preloadSounds();
     after(FINISH_DELAY, [this] {
         hide(PROGRESS_LABEL);
         enterGame();

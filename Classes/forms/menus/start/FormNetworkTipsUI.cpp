@@ -3,7 +3,9 @@
 namespace qor {
 
 FormNetworkTipsUI::FormNetworkTipsUI(Parameters&& parameters) : Form(std::move(parameters)) {
-    onClickPosted("bt2", [this] { close(); });
+    const Work dismiss = [this] { close(); };
+    onClickPosted("bt2", dismiss);
+    onBackKey([this, dismiss] { post(dismiss); });
 }
 
 } // namespace qor

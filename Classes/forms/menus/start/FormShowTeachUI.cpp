@@ -33,6 +33,7 @@ void teach(const Lesson& lesson) {
 } // namespace
 
 FormShowTeachUI::FormShowTeachUI(Parameters&& parameters) : Form(std::move(parameters)) {
+    ignoreBackKey("nothing of it is on show, and its layout closes it as it enters");
     if (!control("or1"))
         return;
     // This form is not on the stack yet, so only an older one goes.

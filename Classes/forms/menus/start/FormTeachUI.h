@@ -7,7 +7,9 @@ namespace qor {
 /// Shows a new player how to steer. The battle opens it.
 class FormTeachUI : public Form<FormTeachUI> {
 public:
-    explicit FormTeachUI(Parameters&& parameters) : Form(std::move(parameters)) {}
+    explicit FormTeachUI(Parameters&& parameters) : Form(std::move(parameters)) {
+        ignoreBackKey("the lesson ends when the player has steered");
+    }
 };
 
 } // namespace qor

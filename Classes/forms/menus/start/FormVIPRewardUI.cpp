@@ -11,6 +11,7 @@ constexpr int DAILY_JEWELS = 20;
 } // namespace
 
 FormVIPRewardUI::FormVIPRewardUI(Parameters&& parameters) : Form(std::move(parameters)) {
+    closeOnBackKey();
     ECOManager::getInstance().plusJewel(DAILY_JEWELS);
 }
 

@@ -37,6 +37,7 @@ FormWebShowUI::FormWebShowUI(Parameters&& parameters) : Form(std::move(parameter
         GameData::getInstance().setWebviewShow(false);
     });
     onClick(CLOSE_BUTTON, [this] { closePage(); });
+    onBackKey([this] { closePage(); });
 }
 
 void FormWebShowUI::closePage() {

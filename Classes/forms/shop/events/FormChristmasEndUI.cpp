@@ -16,6 +16,7 @@ constexpr float VEIL_DELAY = 0.2f;
 } // namespace
 
 FormChristmasEndUI::FormChristmasEndUI(Parameters&& parameters) : Form(std::move(parameters)) {
+    ignoreBackKey(BATTLE_RESULT);
     if (areAdsOn()) {
         after(VEIL_DELAY, [] {
             GameData::getInstance().fullAdPending = true;

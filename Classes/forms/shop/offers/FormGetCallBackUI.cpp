@@ -20,7 +20,9 @@ FormGetCallBackUI::FormGetCallBackUI(Parameters&& parameters) : Form(std::move(p
         debris->placeAt({0, 0});
     }
     setText("tb2", count);
-    onClick("bt1", [] { cc::UIManager::getInstance().removePopUpForm(); });
+    const Work dismiss = [] { cc::UIManager::getInstance().removePopUpForm(); };
+    onClick("bt1", dismiss);
+    onBackKey(dismiss);
 }
 
 } // namespace qor

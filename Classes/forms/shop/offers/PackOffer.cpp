@@ -19,16 +19,6 @@ void PackOffer::onBought(Work work) {
     });
 }
 
-void PackOffer::leaveOnRefreshAfterBackKey(Work work) {
-    onRefresh([this, work = std::move(work)] {
-        if (!isBackKeyTarget() || !isOpen())
-            return;
-        leave();
-        if (work)
-            work();
-    });
-}
-
 void PackOffer::showWindow(Name label, const TimeStamp& startTime, int seconds, Name closeButton,
                            const Work& startWindow) {
     setText(label, "");

@@ -21,8 +21,6 @@ public:
 protected:
     /// The work runs when the store reports this pack.
     void onBought(Work work);
-    /// The back key takes effect only at the next unnamed refresh. The offer then leaves and runs `work`.
-    void leaveOnRefreshAfterBackKey(Work work = {});
     /// For an offer whose window opens when the player turns it down: shows what is left of the window, and runs
     /// `startWindow` on either way of leaving.
     void showWindow(Name label, const TimeStamp& startTime, int seconds, Name closeButton, const Work& startWindow);

@@ -81,6 +81,7 @@ void useUpOpponents() {
 } // namespace
 
 FormMatchUI::FormMatchUI(Parameters&& parameters) : Form(std::move(parameters)) {
+    ignoreBackKey("the rivals are shown until the race begins");
     using namespace tessel::actions;
     after(LAUNCH_SECONDS, [] { openPopUp("_enter"); });
     pvp().racers.clear();

@@ -20,6 +20,7 @@ bool hasOpponents() {
 } // namespace
 
 FormMatchingUI::FormMatchingUI(Parameters&& parameters) : Form(std::move(parameters)) {
+    ignoreBackKey("the search runs until it finds the rivals");
     if (auto& pvp = PVEDataManager::getInstance(); pvp.pvpRank == 0)
         pvp.paraDataLocal();
 

@@ -85,6 +85,7 @@ void leaveRace() {
 } // namespace
 
 FormOpenPvpBoxUI::FormOpenPvpBoxUI(Parameters&& parameters) : Form(std::move(parameters)) {
+    ignoreBackKey("the box is left by its button, which leads out of the race");
     place = PVEDataManager::getInstance().lastPlace;
     initUI();
     showReward();

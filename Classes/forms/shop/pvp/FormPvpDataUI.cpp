@@ -12,7 +12,9 @@ namespace qor {
 
 FormPvpDataUI::FormPvpDataUI(Parameters&& parameters) : Form(std::move(parameters)) {
     pvpUserData();
-    onClickPosted("or4", [this] { close(); });
+    const Work dismiss = [this] { close(); };
+    onClickPosted("or4", dismiss);
+    onBackKey([this, dismiss] { post(dismiss); });
 }
 
 void FormPvpDataUI::pvpUserData() {

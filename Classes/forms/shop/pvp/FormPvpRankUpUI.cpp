@@ -20,6 +20,7 @@ constexpr float VEIL_DELAY = 0.2f;
 } // namespace
 
 FormPvpRankUpUI::FormPvpRankUpUI(Parameters&& parameters) : Form(std::move(parameters)) {
+    ignoreBackKey("the new rank is left by its button, which may be followed by an interstitial");
     won = PvpLadder::isWin(PVEDataManager::getInstance().lastPlace);
     show(won ? "tb3" : "tb4");
     if (std::ranges::all_of(STARS.panels, [this](const auto& panel) { return control(panel.name) != nullptr; }))

@@ -87,6 +87,7 @@ cc::UIBase* openStatistics(int racer) {
 } // namespace
 
 FormPvpWin::FormPvpWin(Parameters&& parameters) : Form(std::move(parameters)) {
+    ignoreBackKey(BATTLE_RESULT);
     SoundManager::setMusicPause();
     marker = buildElement(getFormName(), "or29");
     initUIStatus();

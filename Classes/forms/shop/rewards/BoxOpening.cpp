@@ -19,6 +19,7 @@ constexpr float SECONDS_BETWEEN_REVEALS = 0.5f;
 
 BoxOpening::BoxOpening(Parameters&& parameters)
     : FormBase(std::move(parameters)), nextRevealTime(FIRST_REVEAL_SECONDS) {
+    ignoreBackKey(REWARD_TO_TAKE);
     Tools::initRandomSeed();
     onClickPosted(COLLECT_BUTTON, [this] { getBoxReward(); });
     schedule([this](float seconds) { reveal(seconds); }, FLICKER_SECONDS, REVEAL_TIMER);

@@ -16,6 +16,7 @@ constexpr const char* PICTURE_OF_KIND[]{"or6", "or8", "or5", "or7"};
 } // namespace
 
 FormGetBossRewardUI::FormGetBossRewardUI(Parameters&& parameters) : Form(std::move(parameters)) {
+    closeOnBackKey();
     const auto& data = GameData::getInstance();
     const auto* picture = cc::findAt(PICTURE_OF_KIND, data.bossRewardKind);
     const auto exists = [this](const char* name) { return control(name) != nullptr; };

@@ -37,7 +37,10 @@ void FormGetSignItemUI::initUIStatus() {
     if (auto* picture = addPicture("or4", rewards.getRewardImage(row)))
         picture->setScale(PICTURE_SCALE);
     setText("tb2", rewards.getRewardDescription(row));
-    onClick("bt1", [this] { close(); });
+    // The reward is paid before the form opens, so the back key closes it as its button does.
+    const Work dismiss = [this] { close(); };
+    onClick("bt1", dismiss);
+    onBackKey(dismiss);
 }
 
 void FormGetSignItemUI::getReward(int day) {

@@ -31,6 +31,7 @@ FormLottery1UI::FormLottery1UI(Parameters&& parameters)
     : CreateSimpleT(std::move(parameters)),
       firstVideo(this, MovieType::WinLottery, {FIRST_VIDEO_BUTTON, NO_NETWORK, NO_VIDEO, NO_VIDEO_HINT}),
       secondVideo(this, MovieType::WinLottery, {SECOND_VIDEO_BUTTON, NO_NETWORK, NO_VIDEO}) {
+    ignoreBackKey(BATTLE_RESULT);
     initUIInfo();
     registerUiControl();
     initLotteryStatus();

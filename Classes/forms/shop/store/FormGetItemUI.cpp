@@ -8,10 +8,12 @@ FormGetItemUI::FormGetItemUI(Parameters&& parameters) : Form(std::move(parameter
     const auto [kind, count] = GameData::getInstance().boughtItem;
     addPicture("or3", "luky_iocn", kind);
     setText("tb2", count);
-    onClick("bt1", [this] {
+    const Work seen = [this] {
         close();
         sendEvent("refreshLottery");
-    });
+    };
+    onClick("bt1", seen);
+    onBackKey(seen);
 }
 
 } // namespace qor

@@ -7,6 +7,7 @@
 namespace qor {
 
 FormMoneyUI::FormMoneyUI(Parameters&& parameters) : Form(std::move(parameters)) {
+    ignoreBackKey(REWARD_TO_TAKE);
     const int coins = ECOManager::getInstance().pendingCoin;
     setText("tb2", coins);
     onClick("bt1", [coins] {

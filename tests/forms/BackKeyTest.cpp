@@ -1,0 +1,117 @@
+// Every pop-up that has a class answers the back key as its constructor declares: it closes at once, closes at the
+// next unnamed refresh, or stays for the reason that it gives. Each is opened over the cover, alone on top.
+
+#include "app/RuntimeConfigManager.h"
+#include "data/GameData.h"
+#include "forms/common/FormBase.h"
+#include "qorCore/component/scene/GameStateManager.h"
+#include "qorCore/component/tutorial/TeachManager.h"
+#include "qorCore/component/ui/UIManager.h"
+#include "tests/drive/Driver.h"
+#include "tests/drive/Screen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+using Answer = qor::FormBase::BackKeyAnswer;
+
+/// The forms that the scenes show themselves, which are no pop-ups.
+const std::set<std::string> SCENE_FORMS{"logo", "loading", "cover", "interface", "battle_ui"};
+/// Enough for a pop-up to come in, and for one to play its leave animation.
+constexpr int SETTLE_FRAMES = 40;
+/// Enough for a change of scene that a pop-up began to end.
+constexpr int SCENE_FRAMES = 180;
+/// Enough for a leave animation to have begun.
+constexpr int REACTION_FRAMES = 3;
+
+const qor::FormBase* formIn(cc::UIBase* popUp) {
+    if (const auto* form = dynamic_cast<const qor::FormBase*>(popUp))
+        return form;
+    for (cc::UIBase* element : popUp->getChildElements())
+        if (const auto* form = dynamic_cast<const qor::FormBase*>(element))
+            return form;
+    return nullptr;
+}
+
+class EveryPopUp : public testing::Test {
+protected:
+    EveryPopUp() { game.run("set showteach 1\nwait cover"); }
+
+    bool isOpen(const cc::UIBase* popUp) const {
+        const std::vector<cc::UIBase*> open = ui.getPopUpForms();
+        return std::ranges::find(open, popUp) != open.end();
+    }
+
+    /// Closes what the pop-up opened over itself, and ends a lesson that it began, which holds some back keys off.
+    void bringToTop(const cc::UIBase* popUp) {
+        while (isOpen(popUp) && ui.getTopPopUpForm() != popUp) {
+            ui.removePopUpForm();
+            game.frames(REACTION_FRAMES);
+        }
+        if (cc::TeachManager::getInstance().isTeaching()) {
+            cc::TeachManager::getInstance().setTeachEnd();
+            game.frames(REACTION_FRAMES);
+        }
+    }
+
+    /// Back to the bare cover, whatever the pop-up did.
+    void backToCover() {
+        while (!ui.getPopUpForms().empty()) {
+            ui.removePopUpForm();
+            game.frames(REACTION_FRAMES);
+        }
+        if (drive::topForm() != "cover") {
+            game.frames(SCENE_FRAMES);
+            cc::GameStateManager::getInstance().setGameState(qor::GameState::COVER);
+            game.wait("cover");
+        }
+    }
+
+    drive::Driver game;
+    cc::UIManager& ui = cc::UIManager::getInstance();
+};
+
+TEST_F(EveryPopUp, AnswersTheBackKeyAsItDeclares) {
+    int checked = 0;
+    for (const std::string& name : ui.getFormNames()) {
+        if (SCENE_FORMS.contains(name) || !ui.hasFormClass(name))
+            continue;
+        SCOPED_TRACE(name);
+        cc::UIBase* popUp = ui.popUpFormByName(name);
+        ASSERT_TRUE(popUp) << name;
+        const qor::FormBase* form = formIn(popUp);
+        ASSERT_TRUE(form) << name;
+        const Answer answer = form->backKeyAnswer();
+        const std::string reason = form->backKeyIgnoredBecause();
+        game.frames(SETTLE_FRAMES);
+        bringToTop(popUp);
+        game.back();
+        game.frames(REACTION_FRAMES);
+        if (answer == Answer::Ignores) {
+            EXPECT_TRUE(isOpen(popUp) && !GameData::getInstance().isOutActionRunning())
+                << name << " leaves on a back key that it ignores";
+            EXPECT_FALSE(reason.empty()) << name;
+        }
+        game.frames(SETTLE_FRAMES);
+        switch (answer) {
+        case Answer::Undeclared: ADD_FAILURE() << name << " declares nothing for the back key"; break;
+        case Answer::Closes: EXPECT_FALSE(isOpen(popUp)) << name << " stays on a back key that should close it"; break;
+        case Answer::ClosesAtNextRefresh:
+            EXPECT_TRUE(isOpen(popUp)) << name << " closes before the refresh";
+            ui.callUIRefreshFunctions(false);
+            game.frames(SETTLE_FRAMES);
+            EXPECT_FALSE(isOpen(popUp)) << name << " stays after the refresh";
+            break;
+        case Answer::Ignores: break;
+        }
+        backToCover();
+        ++checked;
+    }
+    EXPECT_GT(checked, 90);
+}
+
+} // namespace
