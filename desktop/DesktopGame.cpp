@@ -30,11 +30,11 @@ constexpr std::pair<std::string GameSettings::*, const char*> STAND_IN_PATHS[]{
 };
 
 /// The readers' own lines are held back, so that the player reads only the one that says why the game stops.
-const char* findUnusableLayout() {
+std::optional<qor::PreloadScene::UnusableLayout> findUnusableLayout() {
     auto sink = tessel::setLogSink([](std::string_view) {});
-    const char* file = qor::PreloadScene::findUnusableLayout();
+    const auto unusable = qor::PreloadScene::findUnusableLayout();
     tessel::setLogSink(std::move(sink));
-    return file;
+    return unusable;
 }
 
 void useDataFolder(const fs::path& folder) {
@@ -43,8 +43,9 @@ void useDataFolder(const fs::path& folder) {
     for (const std::string name : VITAL_FILES)
         if (!files.isFileExist(name) && !files.isFileExist(name + ".meta"))
             throw StartError{folder.string() + " is not a data pack: it has no " + name + "."};
-    if (const char* file = findUnusableLayout())
-        throw StartError{folder.string() + " is not a data pack: its " + file + " is damaged."};
+    if (const auto unusable = findUnusableLayout())
+        throw StartError{folder.string() + " is not a data pack: its " + unusable->file +
+                         " is damaged or has no form \"" + unusable->form + "\"."};
 }
 
 std::string cannotMake(const fs::path& folder, const std::string& reason) {

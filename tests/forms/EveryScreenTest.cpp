@@ -1,6 +1,7 @@
 // Every layout of the pack, opened over the cover in each language. With FRESHJET_SHOTS=DIR set, each is also
 // photographed into DIR as LANGUAGE-LAYOUT.png, for a contact sheet, in a window of FRESHJET_SHOTS_SIZE (480x854).
 
+#include "app/scenes/FormScenes.h"
 #include "qorCore/component/ui/UIManager.h"
 #include "tests/drive/Driver.h"
 #include "tests/drive/Screen.h"
@@ -9,12 +10,8 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <set>
 
 namespace {
-
-/// The forms that the scenes show themselves, on the road from the logo into a battle.
-const std::set<std::string> SCENE_FORMS{"logo", "loading", "cover", "interface", "battle_ui"};
 
 const char* shotFolder() {
     return std::getenv("FRESHJET_SHOTS");
@@ -64,7 +61,7 @@ TEST_P(EveryScreen, OpensWithNothingMissing) {
     ASSERT_GT(names.size(), 100u);
     look("cover");
     for (const std::string& name : names) {
-        if (SCENE_FORMS.contains(name))
+        if (std::ranges::find(qor::SCENE_FORMS, name) != qor::SCENE_FORMS.end())
             continue;
         ASSERT_TRUE(ui.popUpFormByName(name)) << name;
         game.frames(40);
