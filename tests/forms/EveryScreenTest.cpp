@@ -1,5 +1,6 @@
 // Every layout of the pack, opened over the cover in each language. With FRESHJET_SHOTS=DIR set, each is also
 // photographed into DIR as LANGUAGE-LAYOUT.png, for a contact sheet, in a window of FRESHJET_SHOTS_SIZE (480x854).
+// With FRESHJET_TOUR_PACK=DIR the tour is of another pack, whose values may be wrong: only that it gets through counts.
 
 #include "app/scenes/FormScenes.h"
 #include "qorCore/component/ui/UIManager.h"
@@ -17,8 +18,14 @@ const char* shotFolder() {
     return std::getenv("FRESHJET_SHOTS");
 }
 
+const char* touredPack() {
+    return std::getenv("FRESHJET_TOUR_PACK");
+}
+
 drive::DriverOptions options() {
     drive::DriverOptions options{.canDraw = shotFolder() != nullptr};
+    if (touredPack())
+        options.game.dataFolder = touredPack();
     if (const char* size = std::getenv("FRESHJET_SHOTS_SIZE"))
         std::sscanf(size, "%fx%f", &options.game.frameSize.width, &options.game.frameSize.height);
     return options;
@@ -45,6 +52,8 @@ protected:
 
     /// Fails with what is missing.
     void expectNothingMissing(const std::string& after) {
+        if (touredPack())
+            return;
         try {
             game.run("expect missing 0");
         } catch (const drive::Failure& failure) {
