@@ -103,7 +103,7 @@ TEST_F(Tables, ValuesOutsideTheirUseReadAsZeroWithOneLineForEachCell) {
     EXPECT_EQ(Registry::table<RDPvpShopData>().getDataByIndex(0)->price, 0);
 
     ASSERT_EQ(logLines.size(), 10u);
-    EXPECT_THAT(logLines[0], HasSubstr("Table 4, row 0, column 1: -100 is outside 0 to 2147483647, and reads as 0"));
+    EXPECT_THAT(logLines[0], HasSubstr("Table 4, row 0, column 1: -100 is outside 0 to 100000000, and reads as 0"));
     EXPECT_THAT(logLines[1], HasSubstr("Table 4, row 0, column 3: 101 is outside 0 to 100"));
 }
 

@@ -26,8 +26,8 @@ std::vector<UpgradeCost> readCosts(const TableRow& cells, int kindsColumn) {
 } // namespace
 
 AirData AirData::read(const TableRow& cells) {
-    return {cells.integer(0),         cells.text(1),       cells.integer(2, AMOUNT), cells.integer(3),
-            cells.integer(4, AMOUNT), readCosts(cells, 5), readCosts(cells, 7),      readCosts(cells, 9)};
+    return {cells.integer(0, POSITION), cells.text(1),       cells.integer(2, AMOUNT), cells.integer(3),
+            cells.integer(4, AMOUNT),   readCosts(cells, 5), readCosts(cells, 7),      readCosts(cells, 9)};
 }
 
 const UpgradeCost* RDAirIDData::findStep(const std::vector<UpgradeCost>& costs, int step) {

@@ -2,7 +2,6 @@
 
 #include "qorCore/component/animation/AnimationID.h"
 
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -16,9 +15,13 @@ struct TableRange {
     bool holds(int value) const { return value >= least && value <= most; }
 };
 
-/// Prices, costs, counts and rewards, which a minus sign would turn from a payment into a gift.
-inline constexpr TableRange AMOUNT{0, std::numeric_limits<int>::max()};
+/// Prices, costs, counts and rewards. A minus sign would turn a payment into a gift; the top is far beyond any price or
+/// reward of a pack, and low enough that one doubled, or raised by a difficulty, is still an int.
+inline constexpr TableRange AMOUNT{0, 100'000'000};
 inline constexpr TableRange PERCENT{0, 100};
+/// A place in another list of the pack, such as the emitter group of a plane's first level; the pack counts its lists
+/// in 16 bits.
+inline constexpr TableRange POSITION{0, 65'535};
 
 /// One row of the table store, with the cell conventions that all game tables share.
 /// A cell that is missing or of another kind reads as 0, empty or no image; so does a number outside the range that
