@@ -56,8 +56,9 @@ void useDataFolder(const fs::path& folder) {
     for (const std::string name : VITAL_FILES)
         if (!files.isFileExist(name) && !files.isFileExist(name + ".meta"))
             throw StartError{folder.string() + " is not a data pack: it has no " + name + "."};
-    if (const char* file = silently(qor::PreloadScene::findUnusableLayout))
-        throw StartError{folder.string() + " is not a data pack: its " + file + " is damaged."};
+    if (const auto unusable = silently(qor::PreloadScene::findUnusableLayout))
+        throw StartError{folder.string() + " is not a data pack: its " + unusable->file +
+                         " is damaged or has no form \"" + unusable->form + "\"."};
 }
 
 std::string cannotMake(const fs::path& folder, const std::string& reason) {

@@ -71,10 +71,13 @@ std::string DesktopHost::userId() const {
     return id;
 }
 
-// A phone asks before it lets the game go; closing the window needs no question.
+// A phone asks before it lets the game go; closing the window needs no question. Without a question to ask, the back
+// key still leaves, as it does on a phone.
 void DesktopHost::onQuit() {
-    if (answers.flag("onQuit") && !cc::UIManager::getInstance().popUpFormByName(EXIT_QUESTION))
-        tessel::log("the pack has no exit question \"%s\": the window's close button quits", EXIT_QUESTION);
+    if (!answers.flag("onQuit") || cc::UIManager::getInstance().popUpFormByName(EXIT_QUESTION))
+        return;
+    tessel::log("the pack has no exit question \"%s\": the back key quits", EXIT_QUESTION);
+    tessel::Director::instance().end();
 }
 
 void DesktopHost::answerLater(const std::string& request, std::function<void(bool)> answer) {

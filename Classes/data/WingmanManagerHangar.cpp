@@ -45,6 +45,22 @@ bool isHangarLevel(int level) {
     return level >= 1 && level <= WingmanManager::MAX_HANGAR_LEVEL;
 }
 
+/// Every number of the table is a price, an amount, a speed or a level: a minus sign would make a purchase pay.
+void refuseNegatives(std::vector<std::vector<std::string>>& table) {
+    int refused = 0;
+    for (auto& row : table) {
+        for (std::string& cell : row) {
+            if (cell.starts_with('-')) {
+                cell = "0";
+                ++refused;
+            }
+        }
+    }
+    if (refused > 0) {
+        tessel::log("%s has %d numbers below 0, which read as 0", HANGAR_TABLE_FILE, refused);
+    }
+}
+
 } // namespace
 
 void WingmanManager::loadHangarTable() {
@@ -53,6 +69,7 @@ void WingmanManager::loadHangarTable() {
     for (const qor::Row& row : file.getRows()) {
         hangarTable.push_back(row.cells);
     }
+    refuseNegatives(hangarTable);
     const auto isShort = [](const auto& cells) { return cells.size() < HANGAR_TABLE_COLUMNS; };
     if (std::ssize(hangarTable) <= MAX_HANGAR_LEVEL || std::ranges::any_of(hangarTable, isShort)) {
         tessel::log("%s is incomplete; what it lacks reads as 0. %s", HANGAR_TABLE_FILE, file.getError().c_str());

@@ -42,21 +42,51 @@ TEST(Boot, ShowsANoticeFirstInChinese) {
                "form logo");
 }
 
-// A pack that changed after the desktop checked it, or a host that checks nothing, must not leave a black screen.
-TEST(Boot, EndsInOneLineWhenALayoutFileCannotGiveTheFirstForm) {
+/// The file with every mention of the form's name spoilt, so that it is whole but lacks the form.
+std::string withoutForm(const std::string& file, const std::string& form) {
+    const std::string name = std::string{'\0', static_cast<char>(form.size())} + form;
+    std::string spoilt = support::readFile(file);
+    for (auto at = spoilt.find(name); at != std::string::npos; at = spoilt.find(name, at))
+        spoilt[at + name.size() - 1] = '#';
+    return spoilt;
+}
+
+// A pack that changed after the desktop checked it, or a host that checks nothing, must not leave a black screen: a
+// layout file cut short lacks every form, and a whole one may lack any that the game shows before the first tap.
+TEST(Boot, EndsInOneLineWhenALayoutFileCannotGiveAFormThatItShowsByItself) {
     const std::filesystem::path pack = FRESHJET_PACK_DIR;
     for (const auto& [damaged, whole] :
          {std::pair{"UI/uiform.bin", "UI/uicontrol.bin"}, {"UI/uicontrol.bin", "UI/uiform.bin"}}) {
-        drive::Driver driver;
-        const support::TempFolder broken;
-        support::writeFile(broken.path() / whole, support::readFile(pack / whole));
-        support::writeFile(broken.path() / damaged, support::readFile(pack / damaged).substr(0, 1000));
-        tessel::FileSystem::setDataFolder(broken.path());
-        support::LogLines log;
-        driver.run("frames 5\nexpect form (quit)");
-        EXPECT_THAT(log.take(), Contains(std::string{"The game cannot show its first form: "} + damaged +
-                                         " is missing or damaged."));
+        // None stands for the file cut short.
+        for (const char* lacking : {"", "cover", "interface", "battle_ui", "loading", "48zi"}) {
+            drive::Driver driver;
+            const support::TempFolder broken;
+            support::writeFile(broken.path() / whole, support::readFile(pack / whole));
+            support::writeFile(broken.path() / damaged, *lacking ? withoutForm(pack / damaged, lacking)
+                                                                 : support::readFile(pack / damaged).substr(0, 1000));
+            tessel::FileSystem::setDataFolder(broken.path());
+            support::LogLines log;
+            driver.run("frames 5\nexpect form (quit)");
+            EXPECT_THAT(log.take(),
+                        Contains(std::string{"The game cannot show its form \""} + (*lacking ? lacking : "logo") +
+                                 "\": " + damaged + " is missing or damaged."));
+        }
     }
+}
+
+// A phone lets the game go on the back key; here the pack's own question asks first, when the pack has one.
+TEST(Boot, TheBackKeyQuitsWhenThePackHasNoExitQuestion) {
+    const std::filesystem::path pack = FRESHJET_PACK_DIR;
+    drive::Driver driver;
+    const support::TempFolder changed;
+    std::filesystem::copy(pack, changed.path(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::create_hard_links);
+    std::filesystem::remove(changed.path() / "UI/uiform.bin");
+    support::writeFile(changed.path() / "UI/uiform.bin", withoutForm(pack / "UI/uiform.bin", "quit"));
+    tessel::FileSystem::setDataFolder(changed.path());
+    support::LogLines log;
+    driver.run("set showteach 1\nwait cover\nback\nframes 3\nexpect form (quit)");
+    EXPECT_THAT(log.take(), Contains("the pack has no exit question \"quit\": the back key quits"));
 }
 
 TEST(Boot, FitsTheDesignToAWideScreen) {

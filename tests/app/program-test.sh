@@ -55,20 +55,22 @@ options() {
     refuses "expected a time" "$driver" --clock noon /dev/null
 }
 
-# A layout file that cannot give the first form stops the game in one line before anything is shown, as a missing one
-# does: the game would be a black screen that can't be left.
+# A layout file that cannot give a form that the game shows by itself stops the game in one line before anything is
+# shown, as a missing one does: the game would be a black screen that can't be left. A whole file can lack the cover.
 damaged_layouts() {
     local file damage
     for file in UI/uiform.bin UI/uicontrol.bin; do
-        for damage in cut junk zeros; do
+        for damage in cut junk zeros uncovered; do
             cp -al "$pack" broken
             rm broken/$file
             case $damage in
             cut) head -c $(($(stat -c %s "$pack/$file") / 2)) "$pack/$file" ;;
             junk) printf 'junk%.0s' {1..2000} ;;
             zeros) head -c 64 /dev/zero ;;
+            uncovered) LC_ALL=C sed 's/\x00\x05cover/\x00\x05cove#/g' "$pack/$file" ;;
             esac >broken/$file
             refuses "broken is not a data pack: its $file is damaged" "$game" --data broken
+            [[ $damage != uncovered ]] || refuses 'has no form "cover"' "$game" --data broken
             rm -rf broken
         done
     done

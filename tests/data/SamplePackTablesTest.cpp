@@ -11,6 +11,7 @@
 #include "data/tables/RDWingmanIDData.h"
 #include "data/tables/RunDataManager.h"
 #include "qorCore/component/editorData/EditorDataManager.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/TestEngine.h"
 
 #include <gmock/gmock.h>
@@ -99,6 +100,12 @@ TEST_F(SamplePackTables, EveryTableHasItsRows) {
         const int rows = TableRow::countRows(table);
         EXPECT_EQ(rows, fixed.contains(table) ? fixed.at(table) : std::max(rows, 1)) << table;
     }
+}
+
+TEST_F(SamplePackTables, HoldNoValueThatTheirReadersRefuse) {
+    support::LogLines log;
+    RunDataManager::getInstance().initDatas();
+    EXPECT_THAT(log.take(), testing::IsEmpty());
 }
 
 TEST_F(SamplePackTables, EveryDrawHasOddsOf100Percent) {

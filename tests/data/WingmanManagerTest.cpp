@@ -60,6 +60,15 @@ TEST_F(Hangar, AShortOrMissingTableIsLoggedOnceAndReadsAsZero) {
     }
 }
 
+TEST_F(Hangar, ANegativeNumberReadsAsZeroWithOneLine) {
+    engine.writeFile("car.csv", "a,b,c,d,e,f,g,h,i,j,k,l,m\n1150,-100,1,-5,0,-2147483648,150,1,1,1,1,300,1\n");
+    logLines.clear();
+    wingmen.load();
+    EXPECT_EQ(std::tuple(wingmen.bugGoldPrice(1), wingmen.getGlod(1), wingmen.getSellPrice(1), wingmen.getSpeed(1)),
+              std::tuple(bign{0}, bign{0}, bign{0}, 150));
+    EXPECT_THAT(logLines, testing::Contains("car.csv has 3 numbers below 0, which read as 0"));
+}
+
 TEST_F(Hangar, PricesRiseWithEveryPurchase) {
     for (const char* price : {"100", "115", "132", "152"}) {
         EXPECT_EQ(wingmen.bugGoldPriceAdd(2), price);

@@ -1,6 +1,8 @@
 // Every layout of the pack, opened over the cover in each language. With FRESHJET_SHOTS=DIR set, each is also
 // photographed into DIR as LANGUAGE-LAYOUT.png, for a contact sheet, in a window of FRESHJET_SHOTS_SIZE (480x854).
+// With FRESHJET_TOUR_PACK=DIR the tour is of another pack, whose values may be wrong: only that it gets through counts.
 
+#include "app/scenes/FormScenes.h"
 #include "qorCore/component/ui/UIManager.h"
 #include "tests/drive/Driver.h"
 #include "tests/drive/Screen.h"
@@ -9,19 +11,21 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <set>
 
 namespace {
-
-/// The forms that the scenes show themselves, on the road from the logo into a battle.
-const std::set<std::string> SCENE_FORMS{"logo", "loading", "cover", "interface", "battle_ui"};
 
 const char* shotFolder() {
     return std::getenv("FRESHJET_SHOTS");
 }
 
+const char* touredPack() {
+    return std::getenv("FRESHJET_TOUR_PACK");
+}
+
 drive::DriverOptions options() {
     drive::DriverOptions options{.canDraw = shotFolder() != nullptr};
+    if (touredPack())
+        options.game.dataFolder = touredPack();
     if (const char* size = std::getenv("FRESHJET_SHOTS_SIZE"))
         std::sscanf(size, "%fx%f", &options.game.frameSize.width, &options.game.frameSize.height);
     return options;
@@ -48,6 +52,8 @@ protected:
 
     /// Fails with what is missing.
     void expectNothingMissing(const std::string& after) {
+        if (touredPack())
+            return;
         try {
             game.run("expect missing 0");
         } catch (const drive::Failure& failure) {
@@ -64,7 +70,7 @@ TEST_P(EveryScreen, OpensWithNothingMissing) {
     ASSERT_GT(names.size(), 100u);
     look("cover");
     for (const std::string& name : names) {
-        if (SCENE_FORMS.contains(name))
+        if (std::ranges::find(qor::SCENE_FORMS, name) != qor::SCENE_FORMS.end())
             continue;
         ASSERT_TRUE(ui.popUpFormByName(name)) << name;
         game.frames(40);

@@ -75,15 +75,15 @@ bool LogoScene::init() {
 }
 
 bool CoverScene::init() {
-    return showMenu(*this, "cover");
+    return showMenu(*this, FORM);
 }
 
 bool MainMenuScene::init() {
-    return showMenu(*this, "interface");
+    return showMenu(*this, FORM);
 }
 
 bool GameScene::init() {
-    if (!showMainForm(*this, "battle_ui"))
+    if (!showMainForm(*this, FORM))
         return false;
     addChild(GameLayer::create());
     onBackKey(*this, backKeyInBattle);
@@ -91,7 +91,7 @@ bool GameScene::init() {
 }
 
 bool LoadingScene::init() {
-    return showMainForm(*this, "loading");
+    return showMainForm(*this, FORM);
 }
 
 void LoadingScene::onEnter() {

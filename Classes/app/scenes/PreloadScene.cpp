@@ -84,21 +84,35 @@ void loadBattleData() {
 
 constexpr const char* LAYOUT_FILE = "UI/uiform.bin";
 constexpr const char* CONTROL_FILE = "UI/uicontrol.bin";
+/// Shown before the logo to a player of the Chinese texts.
+constexpr const char* NOTICE_FORM = "48zi";
 
-/// The file whose data cannot build the first form, or null. A file that is cut short or junk reads as empty.
-const char* readLayouts(cc::UILayoutData& layout, cc::UIControlData& controls) {
+/// The forms that the game puts up by itself, before any tap. Without one of them the screen would stay black, with
+/// nothing to tap.
+constexpr auto NEEDED_FORMS = [] {
+    std::array<const char*, SCENE_FORMS.size() + 1> forms{};
+    std::copy(SCENE_FORMS.begin(), SCENE_FORMS.end(), forms.begin());
+    forms.back() = NOTICE_FORM;
+    return forms;
+}();
+
+/// A file that is cut short or junk reads as empty, and so lacks every form.
+std::optional<PreloadScene::UnusableLayout> readLayouts(cc::UILayoutData& layout, cc::UIControlData& controls) {
     layout.initUIDataWithFile(LAYOUT_FILE);
-    if (!layout.getFormRoot(LogoScene::FORM))
-        return LAYOUT_FILE;
+    for (const char* form : NEEDED_FORMS)
+        if (!layout.getFormRoot(form))
+            return PreloadScene::UnusableLayout{LAYOUT_FILE, form};
     controls.initUIControlDataWithFile(CONTROL_FILE);
-    return controls.getFormControlData(LogoScene::FORM) ? nullptr : CONTROL_FILE;
+    for (const char* form : NEEDED_FORMS)
+        if (!controls.getFormControlData(form))
+            return PreloadScene::UnusableLayout{CONTROL_FILE, form};
+    return std::nullopt;
 }
 
-/// Without its first form the game would be a black screen that can't be left.
 void loadLayouts() {
     auto& manager = cc::UIManager::getInstance();
-    if (const char* file = readLayouts(manager, manager)) {
-        tessel::log("The game cannot show its first form: %s is missing or damaged.", file);
+    if (const auto unusable = readLayouts(manager, manager)) {
+        tessel::log("The game cannot show its form \"%s\": %s is missing or damaged.", unusable->form, unusable->file);
         tessel::Director::instance().end();
     }
 }
@@ -218,7 +232,7 @@ bool PreloadScene::init() {
     return true;
 }
 
-const char* PreloadScene::findUnusableLayout() {
+std::optional<PreloadScene::UnusableLayout> PreloadScene::findUnusableLayout() {
     cc::UILayoutData layout;
     cc::UIControlData controls;
     return readLayouts(layout, controls);
@@ -237,7 +251,7 @@ void PreloadScene::handOver() {
     const bool showsNotice = GameData::getInstance().language == "cn";
     if (showsNotice) {
         cc::UIManager::getInstance().initUISystem(this);
-        cc::UIManager::getInstance().runWithFormByName("48zi");
+        cc::UIManager::getInstance().runWithFormByName(NOTICE_FORM);
     }
     ParticlePoolManager::getInstance().registerCreateFunction(
         [](const std::string& name) { return cc::Particle::create(name.c_str()); });

@@ -3,6 +3,8 @@
 #include "qorCore/component/base/CreateT.h"
 #include "qorCore/component/scene/BaseScene.h"
 
+#include <optional>
+
 namespace qor {
 
 /// The boot: it loads the data pack and the save, one step a frame, and then hands over to the logo.
@@ -11,9 +13,15 @@ public:
     bool init() override;
     void update(float dt) override;
 
-    /// Reads the layout files as the boot does, and names the one that keeps the first form from showing; null when
-    /// both can show it. Touches nothing that the game uses.
-    static const char* findUnusableLayout();
+    /// A layout file that cannot build one of the forms that the game puts up by itself.
+    struct UnusableLayout {
+        const char* file;
+        const char* form;
+    };
+
+    /// Reads the layout files as the boot does; none when both can build every such form. Touches nothing that the
+    /// game uses.
+    static std::optional<UnusableLayout> findUnusableLayout();
 
 private:
     void handOver();

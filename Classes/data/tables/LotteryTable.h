@@ -12,7 +12,7 @@ struct LotteryReward {
     int type = 0;        ///< A CANBUY_TYPE.
 
     static LotteryReward read(const TableRow& cells) {
-        return {cells.image(0), cells.integer(1), cells.text(2), cells.integer(3), cells.integer(4)};
+        return {cells.image(0), cells.integer(1, AMOUNT), cells.text(2), cells.integer(3, PERCENT), cells.integer(4)};
     }
 };
 

@@ -13,9 +13,9 @@ struct AchievementReward {
     int jewels = 0;
 
     static AchievementReward read(const TableRow& cells) {
-        AchievementReward reward{cells.integer(0), {}, cells.text(7), cells.integer(8)};
+        AchievementReward reward{cells.integer(0), {}, cells.text(7), cells.integer(8, AMOUNT)};
         for (int level = 0; level < ACHIEVEMENT_LEVEL_COUNT; ++level) {
-            reward.thresholds[level] = cells.integer(1 + level);
+            reward.thresholds[level] = cells.integer(1 + level, AMOUNT);
         }
         return reward;
     }

@@ -9,7 +9,9 @@ struct AirData2 {
     std::vector<int> powerCosts;
     int costNum = 0;
 
-    static AirData2 read(const TableRow& cells) { return {cells.list(0), cells.list(1), cells.integer(2)}; }
+    static AirData2 read(const TableRow& cells) {
+        return {cells.list(0, AMOUNT), cells.list(1, AMOUNT), cells.integer(2, AMOUNT)};
+    }
 };
 
 /// The coin amounts at which the menus point out that a plane can be upgraded or bought.

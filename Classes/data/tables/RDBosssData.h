@@ -17,8 +17,8 @@ struct BossData {
     cc::AnimationID openImage;
 
     static BossData read(const TableRow& cells) {
-        return {cells.text(0), cells.image(1), cells.integer(2), cells.integer(3), cells.list(4),
-                cells.list(5), cells.list(6),  cells.integer(7), cells.image(8),   cells.image(9)};
+        return {cells.text(0), cells.image(1), cells.integer(2, AMOUNT), cells.integer(3, AMOUNT), cells.list(4),
+                cells.list(5), cells.list(6),  cells.integer(7),         cells.image(8),           cells.image(9)};
     }
 };
 

@@ -21,7 +21,7 @@ struct Imapct {
                 cells.decimal(3),
                 cells.decimal(4),
                 pauses,
-                pauses.empty() ? std::vector<int>{} : cells.list(5)};
+                pauses.empty() ? std::vector<int>{} : cells.list(5, AMOUNT)};
     }
 };
 

@@ -15,8 +15,14 @@ struct LuckyReward {
     int starType = 0;
 
     static LuckyReward read(const TableRow& cells) {
-        return {cells.image(0),   cells.integer(1), cells.text(2),    cells.integer(3),
-                cells.integer(4), cells.integer(5), cells.integer(6), cells.integer(7)};
+        return {cells.image(0),
+                cells.integer(1, AMOUNT),
+                cells.text(2),
+                cells.integer(3, PERCENT),
+                cells.integer(4),
+                cells.integer(5, PERCENT),
+                cells.integer(6, PERCENT),
+                cells.integer(7)};
     }
 };
 

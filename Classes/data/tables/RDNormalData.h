@@ -17,8 +17,16 @@ struct NormalData {
     int openHellStars = 0;
 
     static NormalData read(const TableRow& cells) {
-        return {cells.text(0), cells.text(1), cells.integer(2), cells.integer(3), cells.integer(4),
-                cells.list(5), cells.list(6), cells.list(7),    cells.integer(8), cells.integer(9)};
+        return {cells.text(0),
+                cells.text(1),
+                cells.integer(2, AMOUNT),
+                cells.integer(3, AMOUNT),
+                cells.integer(4, AMOUNT),
+                cells.list(5),
+                cells.list(6),
+                cells.list(7),
+                cells.integer(8, AMOUNT),
+                cells.integer(9, AMOUNT)};
     }
 };
 

@@ -11,7 +11,7 @@ struct PropInfo {
     int type = 0;
 
     static PropInfo read(const TableRow& cells) {
-        return {cells.image(0), cells.integer(1), cells.integer(2), cells.integer(3)};
+        return {cells.image(0), cells.integer(1, AMOUNT), cells.integer(2, AMOUNT), cells.integer(3)};
     }
 };
 

@@ -9,7 +9,7 @@ struct SignData {
     int number = 0;
     std::string description;
 
-    static SignData read(const TableRow& cells) { return {cells.image(0), cells.integer(1), cells.text(2)}; }
+    static SignData read(const TableRow& cells) { return {cells.image(0), cells.integer(1, AMOUNT), cells.text(2)}; }
 };
 
 /// The sign-in rewards; row 0 is the first day of the cycle.

@@ -12,7 +12,8 @@ struct WingmanData {
     std::vector<int> upgradeCosts; ///< Coins.
 
     static WingmanData read(const TableRow& cells) {
-        return {cells.integer(0), cells.text(1), cells.integer(2), cells.list(3), cells.list(4)};
+        return {cells.integer(0, POSITION), cells.text(1), cells.integer(2, AMOUNT), cells.list(3, AMOUNT),
+                cells.list(4, AMOUNT)};
     }
 };
 

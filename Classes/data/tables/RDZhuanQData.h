@@ -12,7 +12,7 @@ struct ZhuanQ {
     cc::AnimationID secondImage;
 
     static ZhuanQ read(const TableRow& cells) {
-        return {cells.text(0), cells.image(1), cells.integer(2), cells.integer(3), cells.image(4)};
+        return {cells.text(0), cells.image(1), cells.integer(2, PERCENT), cells.integer(3, PERCENT), cells.image(4)};
     }
 };
 

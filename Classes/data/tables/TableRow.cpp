@@ -2,6 +2,9 @@
 
 #include "qorCore/component/editorData/EditorDataManager.h"
 #include "qorCore/component/tools/Tools.h"
+#include "tessel/base/Log.h"
+
+#include <algorithm>
 
 namespace qor {
 
@@ -21,6 +24,14 @@ int TableRow::integer(int column) const {
     return tableStore().getValue<int>(tableType, row, column);
 }
 
+int TableRow::integer(int column, TableRange range) const {
+    const int value = integer(column);
+    if (range.holds(value))
+        return value;
+    refuse(column, value, range);
+    return 0;
+}
+
 const std::string& TableRow::text(int column) const {
     return tableStore().getString(tableType, row, column);
 }
@@ -37,6 +48,25 @@ int TableRow::second(int column) const {
 
 std::vector<int> TableRow::list(int column) const {
     return parseList(text(column));
+}
+
+std::vector<int> TableRow::list(int column, TableRange range) const {
+    std::vector<int> numbers = list(column);
+    keepWithin(numbers, column, range);
+    return numbers;
+}
+
+void TableRow::keepWithin(std::vector<int>& numbers, int column, TableRange range) const {
+    const auto outside = [range](int value) { return !range.holds(value); };
+    if (const auto first = std::ranges::find_if(numbers, outside); first != numbers.end()) {
+        refuse(column, *first, range);
+        std::ranges::replace_if(numbers, outside, 0);
+    }
+}
+
+void TableRow::refuse(int column, int value, TableRange range) const {
+    tessel::log("Table %d, row %d, column %d: %d is outside %d to %d, and reads as 0", tableType, row, column, value,
+                range.least, range.most);
 }
 
 std::vector<int> TableRow::parseList(const std::string& text) {
