@@ -148,7 +148,11 @@ std::int64_t Tools::secondsSince(TimeStamp timeStamp) {
 
 int Tools::secondsLeft(TimeStamp timeStamp, std::int64_t window) {
     // Both within int, so that their difference is exact.
-    return saturate(std::int64_t{saturate(window)} - saturate(secondsSince(timeStamp)));
+    return saturate(std::int64_t{saturate(window)} - secondsPassed(timeStamp));
+}
+
+int Tools::secondsPassed(TimeStamp timeStamp) {
+    return saturate(std::max<std::int64_t>(secondsSince(timeStamp), 0));
 }
 
 std::string Tools::toTimeHMS(int seconds, TimeShowType type) {
