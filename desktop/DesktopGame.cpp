@@ -51,12 +51,27 @@ std::string cannotMake(const fs::path& folder, const std::string& reason) {
     return "Cannot make the save folder " + folder.string() + ": " + reason + ".";
 }
 
+/// A symbolic link on the way that leads nowhere would be taken for a file that is in the way.
+void checkLink(const fs::path& folder, const fs::path& there) {
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(there, error)))
+        return;
+    const fs::path target = fs::read_symlink(there, error);
+    if (fs::status(there, error).type() != fs::file_type::not_found)
+        throw StartError{
+            cannotMake(folder, there.string() + " is a symbolic link that cannot be followed: " + error.message())};
+    throw StartError{
+        cannotMake(folder, there.string() + " is a symbolic link to " + target.string() + ", which is not there")};
+}
+
 /// A save folder that could not be made is found without making one: the nearest folder that is there is no folder.
 void checkSaveFolder(const fs::path& folder) {
     std::error_code error;
     fs::path there = fs::absolute(folder, error);
-    while (!fs::exists(there, error) && there.has_relative_path())
+    while (!fs::exists(there, error) && there.has_relative_path()) {
+        checkLink(folder, there);
         there = there.parent_path();
+    }
     if (!fs::is_directory(there, error))
         throw StartError{cannotMake(folder, there.string() + " is not a folder")};
 }

@@ -34,6 +34,11 @@ options() {
     echo '{"host": {"pay": 3}}' >wrong.json
     refuses '"pay" must be' "$game" --settings wrong.json
     refuses "Cannot make the save folder" "$game" --save-dir wrong.json/saves
+    ln -s nowhere dangling
+    refuses "save folder dangling/saves: $folder/dangling is a symbolic link to nowhere, which is not there" \
+        "$game" --save-dir dangling/saves
+    echo '{"game": {"rankUrl": "http://[::1]:99999"}}' >port.json
+    refuses '"rankUrl" must be an http or https address, with a port from 1 to 65535' "$game" --settings port.json
     mkdir beside
     echo junk >beside/settings.json
     refuses "beside/settings.json: it is not a JSON object" "$game" --save-dir beside
