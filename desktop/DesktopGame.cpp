@@ -123,11 +123,18 @@ void DesktopGame::serveMissingAddresses(Settings& settings, const fs::path& save
         settings.host.set("storePage", addressOf("/pages/store"));
 }
 
-DesktopGame::~DesktopGame() {
+bool DesktopGame::finish() {
+    if (std::exchange(finished, true))
+        return saved;
     tessel::Director::instance().shutDown();
     AppDelegate::uninstall();
     Host::install(nullptr);
-    tessel::KeyValueStore::instance().close();
+    saved = tessel::KeyValueStore::instance().close();
+    return saved;
+}
+
+DesktopGame::~DesktopGame() {
+    finish();
 }
 
 } // namespace desktop
