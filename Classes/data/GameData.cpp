@@ -148,7 +148,7 @@ int GameData::getLotteryVideoWait() const {
 }
 
 int GameData::getLotteyTime() {
-    const int elapsed = qor::Tools::secondsPassed(lotteryTime);
+    const int elapsed = qor::saturate(qor::Tools::secondsSince(lotteryTime));
     if (elapsed >= getLotteryVideoWait()) {
         setWatchVideo(true);
         cc::UIManager::getInstance().callUIRefreshFunctions(true);

@@ -191,8 +191,7 @@ public:
     int getEpicBoxRemianTime() const;
     /// Seconds from one video spin of the wheel to the next.
     int getLotteryVideoWait() const;
-    /// Seconds since the last free wheel spin, 0 while the clock is set back before it. Turns the video spin back on
-    /// when its wait is over.
+    /// Seconds since the last free wheel spin. Turns the video spin back on when its wait is over.
     int getLotteyTime();
     /// What is left of the 48-hour Athena offer as HH:MM:SS; empty when it is over.
     std::string getAthenaT() const;

@@ -101,12 +101,11 @@ TEST(GameTools, AClockSetBackNeverLengthensACountdownPastItsWindow) {
     constexpr std::int64_t WEEK = 7 * 86'400;
     constexpr std::int64_t STAMP = 1'767'225'600; // 2026-01-01
     constexpr std::int64_t YEAR_1900 = -2'208'988'800;
-    for (auto [now, passed, left] : {std::tuple{STAMP - 2 * 86'400, 0, "7day:00:00"},
-                                     {YEAR_1900, 0, "7day:00:00"},
-                                     {STAMP, 0, "7day:00:00"},
-                                     {STAMP + 61, 61, "6day:23:58"}}) {
+    for (auto [now, left] : {std::pair{STAMP - 2 * 86'400, "7day:00:00"},
+                             {YEAR_1900, "7day:00:00"},
+                             {STAMP, "7day:00:00"},
+                             {STAMP + 61, "6day:23:58"}}) {
         tessel::Clock::set(tessel::Clock::Time{std::chrono::seconds{now}});
-        EXPECT_EQ(Tools::secondsPassed(STAMP), passed) << now;
         EXPECT_EQ(Tools::toTimeDHMS(Tools::secondsLeft(STAMP, WEEK), "en"), left) << now;
     }
     tessel::Clock::followSystem();

@@ -55,8 +55,6 @@ public:
     /// What remains of a time window of `window` seconds that opened at the stamp: negative once it has passed, and
     /// never more than the window, since a clock set back before the stamp counts as no time passed.
     static int secondsLeft(TimeStamp timeStamp, std::int64_t window);
-    /// `secondsSince`, but 0 when the clock was set back, and stopped at the end of int: what a countdown may take.
-    static int secondsPassed(TimeStamp timeStamp);
     /// The fields that the type names, of two digits at least. Hours do not wrap.
     static std::string toTimeHMS(int seconds, TimeShowType type);
     /// "1day:01:01": days, hours and minutes.
