@@ -106,8 +106,15 @@ void DesktopGame::useSaveFolder(const fs::path& folder) {
         throw StartError{cannotMake(folder, error.message())};
     saveLock = std::make_unique<SaveLock>(folder);
     tessel::FileSystem::setWritablePath(folder);
-    if (!tessel::KeyValueStore::instance().open(folder / tessel::KeyValueStore::FILE_NAME))
-        throw StartError{"The game will not start without its save; --save-dir chooses another folder."};
+    // The store's own lines are held back, so that a save that cannot be opened is told of in one.
+    std::vector<std::string> lines;
+    auto sink = tessel::setLogSink([&lines](std::string_view line) { lines.emplace_back(line); });
+    const bool opened = tessel::KeyValueStore::instance().open(folder / tessel::KeyValueStore::FILE_NAME);
+    tessel::setLogSink(std::move(sink));
+    if (!opened)
+        throw StartError{lines.back() + "; --save-dir chooses another folder."};
+    for (const std::string& line : lines)
+        tessel::log("%s", line.c_str());
 }
 
 void DesktopGame::serveMissingAddresses(Settings& settings, const fs::path& saveFolder) {

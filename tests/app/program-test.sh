@@ -37,6 +37,9 @@ options() {
     ln -s nowhere dangling
     refuses "save folder dangling/saves: $folder/dangling is a symbolic link to nowhere, which is not there" \
         "$game" --save-dir dangling/saves
+    mkdir -p blocked/save.db
+    refuses "Cannot open the save blocked/save.db: unable to open database file; --save-dir chooses another folder." \
+        "$driver" --save-dir blocked /dev/null
     echo '{"game": {"rankUrl": "http://[::1]:99999"}}' >port.json
     refuses '"rankUrl" must be an http or https address, with a port from 1 to 65535' "$game" --settings port.json
     mkdir beside
