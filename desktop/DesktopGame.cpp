@@ -65,12 +65,27 @@ std::string cannotMake(const fs::path& folder, const std::string& reason) {
     return "Cannot make the save folder " + folder.string() + ": " + reason + ".";
 }
 
+/// A symbolic link on the way that leads nowhere would be taken for a file that is in the way.
+void checkLink(const fs::path& folder, const fs::path& there) {
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(there, error)))
+        return;
+    const fs::path target = fs::read_symlink(there, error);
+    if (fs::status(there, error).type() != fs::file_type::not_found)
+        throw StartError{
+            cannotMake(folder, there.string() + " is a symbolic link that cannot be followed: " + error.message())};
+    throw StartError{
+        cannotMake(folder, there.string() + " is a symbolic link to " + target.string() + ", which is not there")};
+}
+
 /// A save folder that could not be made is found without making one: the nearest folder that is there is no folder.
 void checkSaveFolder(const fs::path& folder) {
     std::error_code error;
     fs::path there = fs::absolute(folder, error);
-    while (!fs::exists(there, error) && there.has_relative_path())
+    while (!fs::exists(there, error) && there.has_relative_path()) {
+        checkLink(folder, there);
         there = there.parent_path();
+    }
     if (!fs::is_directory(there, error))
         throw StartError{cannotMake(folder, there.string() + " is not a folder")};
 }
@@ -106,8 +121,15 @@ void DesktopGame::useSaveFolder(const fs::path& folder) {
         throw StartError{cannotMake(folder, error.message())};
     saveLock = std::make_unique<SaveLock>(folder);
     tessel::FileSystem::setWritablePath(folder);
-    if (!tessel::KeyValueStore::instance().open(folder / tessel::KeyValueStore::FILE_NAME))
-        throw StartError{"The game will not start without its save; --save-dir chooses another folder."};
+    // The store's own lines are held back, so that a save that cannot be opened is told of in one.
+    std::vector<std::string> lines;
+    auto sink = tessel::setLogSink([&lines](std::string_view line) { lines.emplace_back(line); });
+    const bool opened = tessel::KeyValueStore::instance().open(folder / tessel::KeyValueStore::FILE_NAME);
+    tessel::setLogSink(std::move(sink));
+    if (!opened)
+        throw StartError{lines.back() + "; --save-dir chooses another folder."};
+    for (const std::string& line : lines)
+        tessel::log("%s", line.c_str());
 }
 
 void DesktopGame::serveMissingAddresses(Settings& settings, const fs::path& saveFolder) {
@@ -123,11 +145,18 @@ void DesktopGame::serveMissingAddresses(Settings& settings, const fs::path& save
         settings.host.set("storePage", addressOf("/pages/store"));
 }
 
-DesktopGame::~DesktopGame() {
+bool DesktopGame::finish() {
+    if (std::exchange(finished, true))
+        return saved;
     tessel::Director::instance().shutDown();
     AppDelegate::uninstall();
     Host::install(nullptr);
-    tessel::KeyValueStore::instance().close();
+    saved = tessel::KeyValueStore::instance().close();
+    return saved;
+}
+
+DesktopGame::~DesktopGame() {
+    finish();
 }
 
 } // namespace desktop

@@ -28,6 +28,10 @@ public:
     DesktopGame& operator=(const DesktopGame&) = delete;
     ~DesktopGame();
 
+    /// Ends the game, commits the save and lets go of it, as the destructor does, and says whether the save holds
+    /// every change.
+    bool finish();
+
     DesktopHost& getHost() const { return *host; }
     /// Null when the settings give every address.
     server::StandInServer* getServer() const { return standIn.get(); }
@@ -39,6 +43,8 @@ private:
     std::unique_ptr<SaveLock> saveLock;
     std::unique_ptr<server::StandInServer> standIn;
     std::shared_ptr<DesktopHost> host;
+    bool finished = false;
+    bool saved = false;
 };
 
 } // namespace desktop

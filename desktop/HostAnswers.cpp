@@ -53,7 +53,7 @@ constexpr Kind FLAG_OR_CALENDAR{isFlagOrEmpty, "true, false, or empty to follow 
 constexpr Kind OUTCOME{isOutcome, "true, false or \"none\""};
 constexpr Kind NUMBER{isNumber, "a number from 0 to 999999"};
 constexpr Kind TEXT{isLine, "one short line of text"};
-constexpr Kind PAGE{isWebAddressOrEmpty, "an http or https address, or empty"};
+constexpr Kind PAGE{isWebAddressOrEmpty, WEB_ADDRESS_RULE};
 
 struct Answer {
     const char* name;

@@ -75,7 +75,7 @@ std::string asGameSetting(const GameSetting& setting, const rapidjson::Value& va
     case Kind::Word: return asText(name, value);
     case Kind::Address:
         if (!value.IsString() || !isWebAddressOrEmpty(text))
-            throw StartError{"\"" + name + "\" must be an http or https address, or empty"};
+            throw StartError{"\"" + name + "\" must be " + WEB_ADDRESS_RULE};
         return text;
     case Kind::Mail:
         if (!value.IsString() || !isMail(text))

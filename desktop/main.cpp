@@ -62,12 +62,18 @@ int main(int argc, char** argv) try {
     if (options.saveFolder.empty())
         options.saveFolder = usualSaveFolder();
 
-    const desktop::DesktopGame game{options, checkDisplay};
-    std::string error;
-    const auto window = tessel::Window::open(AppDelegate::TITLE, options.frameSize, AppDelegate::GL_CONTEXT, error);
-    if (!window)
-        throw desktop::StartError{error};
-    return window->run(AppDelegate::install()) ? EXIT_SUCCESS : EXIT_FAILURE;
+    desktop::DesktopGame game{options, checkDisplay};
+    bool ran = false;
+    {
+        std::string error;
+        const auto window = tessel::Window::open(AppDelegate::TITLE, options.frameSize, AppDelegate::GL_CONTEXT, error);
+        if (!window)
+            throw desktop::StartError{error};
+        ran = window->run(AppDelegate::install());
+    }
+    // A save that lacks the last changes is a failure, although the game itself ended well.
+    const bool saved = game.finish();
+    return ran && saved ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const desktop::StartError& error) {
     tessel::log("%s", error.what());
     return EXIT_FAILURE;

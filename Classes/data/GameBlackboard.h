@@ -91,4 +91,5 @@ struct GameBlackboard {
     int wingmanEditPlane = 0;
     int pvpDataIndex = 0;
     qor::TimeStamp runStartTime = 0; ///< Seconds since the epoch.
+    bool saveFailureTold = false;    ///< The player knows that progress could not be saved.
 };

@@ -272,13 +272,15 @@ TEST(Settings, AreReadOverTheDefaultsOrRefusedInOneLine) {
               FRESHJET_SYSTEM_FONT);
 
     const auto servers = read(R"({"game": {"rankUrl": "HTTPS://rank.example:8443", "serviceUrl": "http://127.0.0.1:9/",
-                                           "termsPage": "", "supportMail": "ada@mail.example"},
+                                           "termsPage": "", "supportMail": "ada@mail.example",
+                                           "countryUrl": "http://[::1]:65535/country", "titlePage": "https://a@b.example:1"},
                                   "host": {"storePage": "https://store.example/freshjet"}})");
     EXPECT_EQ(servers.game.rankUrl + servers.game.serviceUrl + servers.game.termsPage + servers.game.supportMail +
                   servers.host.text("storePage"),
               "HTTPS://rank.example:8443http://127.0.0.1:9/ada@mail.examplehttps://store.example/freshjet");
+    EXPECT_EQ(servers.game.countryUrl + servers.game.titlePage, "http://[::1]:65535/countryhttps://a@b.example:1");
 
-    const std::string notAnAddress = "must be an http or https address, or empty";
+    const std::string notAnAddress = "must be an http or https address, with a port from 1 to 65535 if any, or empty";
     for (const auto& [text, reason] :
          {std::pair<std::string, std::string>{"{", "not a JSON object"},
           {R"({"sound": {}})", "expected the objects \"game\", \"host\" and \"desktop\", not \"sound\""},
@@ -294,6 +296,17 @@ TEST(Settings, AreReadOverTheDefaultsOrRefusedInOneLine) {
           {R"({"game": {"countryUrl": "https://"}})", notAnAddress},
           {R"({"game": {"titlePage": "http:///title"}})", notAnAddress},
           {R"({"game": {"challengeUrl": "http://a.example/x y"}})", notAnAddress},
+          {R"({"game": {"rankUrl": "http://[::1]:99999"}})", notAnAddress},
+          {R"({"game": {"rankUrl": "http://127.0.0.1:0"}})", notAnAddress},
+          {R"({"game": {"serviceUrl": "https://a.example:65536/"}})", notAnAddress},
+          {R"({"game": {"serviceUrl": "https://a.example:/"}})", notAnAddress},
+          {R"({"game": {"serviceUrl": "https://a.example:80x/"}})", notAnAddress},
+          {R"({"game": {"serviceUrl": "https://a.example:+80/"}})", notAnAddress},
+          {R"({"game": {"countryUrl": "http://[::1/country"}})", notAnAddress},
+          {R"({"game": {"countryUrl": "http://::1/country"}})", notAnAddress},
+          {R"({"game": {"countryUrl": "http://[]:80/"}})", notAnAddress},
+          {R"({"game": {"countryUrl": "http://ada@/"}})", notAnAddress},
+          {R"({"game": {"countryUrl": "http://?q"}})", notAnAddress},
           {R"({"game": {"supportMail": true}})", "\"supportMail\" must be a mail address"},
           {R"({"game": {"supportMail": "nobody"}})", "must be a mail address"},
           {R"({"host": {"hasNotch": 1}})", "must be true or false"},

@@ -40,6 +40,14 @@ options() {
     echo '{"desktop": {"font": "junk.ttf"}}' >junk-font.json
     refuses "The font junk.ttf cannot be read" "$game" --settings junk-font.json
     refuses "There is no font for the texts: install fonts-wqy-microhei" env XDG_DATA_DIRS="$folder" "$game"
+    ln -s nowhere dangling
+    refuses "save folder dangling/saves: $folder/dangling is a symbolic link to nowhere, which is not there" \
+        "$game" --save-dir dangling/saves
+    mkdir -p blocked/save.db
+    refuses "Cannot open the save blocked/save.db: unable to open database file; --save-dir chooses another folder." \
+        "$driver" --save-dir blocked /dev/null
+    echo '{"game": {"rankUrl": "http://[::1]:99999"}}' >port.json
+    refuses '"rankUrl" must be an http or https address, with a port from 1 to 65535' "$game" --settings port.json
     mkdir beside
     echo junk >beside/settings.json
     refuses "beside/settings.json: it is not a JSON object" "$game" --save-dir beside

@@ -84,9 +84,9 @@ TEST(GameTools, TimeIsCountedPast2038) {
              {YEAR_2099, YEAR_2099 - WEEK + 60, WEEK - 60, 60},
              {FIRST_AFTER_32_BITS + 5, FIRST_AFTER_32_BITS - 5, 10, WEEK - 10},
              {YEAR_2040, 0, YEAR_2040, WEEK - INT_MAX},
-             {1'767'225'600, YEAR_2040, 1'767'225'600 - YEAR_2040, 442'368'000},
+             {1'767'225'600, YEAR_2040, 1'767'225'600 - YEAR_2040, WEEK},
              {YEAR_2099, LEAST, MOST, WEEK - INT_MAX},
-             {YEAR_2099, MOST, YEAR_2099 - MOST, INT_MAX},
+             {YEAR_2099, MOST, YEAR_2099 - MOST, WEEK},
          }) {
         tessel::Clock::set(tessel::Clock::Time{std::chrono::seconds{now}});
         EXPECT_EQ(Tools::secondsSince(stamp), since) << now << ' ' << stamp;
@@ -94,6 +94,20 @@ TEST(GameTools, TimeIsCountedPast2038) {
     }
     tessel::Clock::set(tessel::Clock::Time{std::chrono::seconds{YEAR_2040}});
     EXPECT_EQ(Tools::toTimeDHMS(Tools::secondsLeft(YEAR_2040 - 3'660, WEEK), "en"), "6day:22:59");
+    tessel::Clock::followSystem();
+}
+
+TEST(GameTools, AClockSetBackNeverLengthensACountdownPastItsWindow) {
+    constexpr std::int64_t WEEK = 7 * 86'400;
+    constexpr std::int64_t STAMP = 1'767'225'600; // 2026-01-01
+    constexpr std::int64_t YEAR_1900 = -2'208'988'800;
+    for (auto [now, left] : {std::pair{STAMP - 2 * 86'400, "7day:00:00"},
+                             {YEAR_1900, "7day:00:00"},
+                             {STAMP, "7day:00:00"},
+                             {STAMP + 61, "6day:23:58"}}) {
+        tessel::Clock::set(tessel::Clock::Time{std::chrono::seconds{now}});
+        EXPECT_EQ(Tools::toTimeDHMS(Tools::secondsLeft(STAMP, WEEK), "en"), left) << now;
+    }
     tessel::Clock::followSystem();
 }
 

@@ -20,9 +20,11 @@
 #include "tests/support/TempFolder.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -87,6 +89,10 @@ Driver::Driver(DriverOptions options) : seed(options.seed) {
     game = std::make_unique<desktop::DesktopGame>(options.game);
     if (!options.commitLog.empty())
         logCommits(options.commitLog);
+}
+
+bool Driver::finish() {
+    return game->finish();
 }
 
 Driver::~Driver() {
@@ -227,6 +233,18 @@ void Driver::monkey(int inputs) {
             throw Failure{"the monkey finds no way back to the menu"};
     }
     quitByMonkey = director().hasEnded();
+}
+
+void Driver::fillDisk(bool full) {
+    static const rlimit room = [] {
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        return limit;
+    }();
+    // A write past the bound then fails as on a full disk, instead of ending the driver.
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit noRoom{0, room.rlim_max};
+    setrlimit(RLIMIT_FSIZE, full ? &noRoom : &room);
 }
 
 void Driver::shot(const std::string& file) {

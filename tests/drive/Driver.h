@@ -49,6 +49,8 @@ public:
     void run(const std::string& script);
     /// What `print` would show for "coins", "key KEY", "text FORM CONTROL" and so on.
     std::string query(const std::string& what) const;
+    /// Ends the game as a player's does. False when the save lacks the last changes.
+    bool finish();
 
     /// The game is launched by its first frame.
     void frames(int count);
@@ -60,6 +62,8 @@ public:
     void back();
     void monkey(int inputs);
     void shot(const std::string& file);
+    /// While full, no file that the game writes can grow, as on a disk with no room left.
+    void fillDisk(bool full);
 
 private:
     class Command;

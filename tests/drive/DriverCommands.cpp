@@ -196,6 +196,13 @@ void Driver::carryOut(Command& command) {
                  throw Failure{"only the stand-in server can be put \"up\" or \"down\""};
              game->getServer()->setUp(state == "up");
          }},
+        {"disk",
+         [&] {
+             const std::string state = command.word();
+             if (state != "full" && state != "room")
+                 throw Failure{"the disk is \"full\" or has \"room\""};
+             fillDisk(state == "full");
+         }},
         {"set",
          [&] {
              requireLaunch(false, "values can be set only before the first frame");

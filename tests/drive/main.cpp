@@ -33,8 +33,9 @@ int main(int argc, char** argv) try {
 
     const std::string script = readScript(file);
     options.canDraw = script.find("shot ") != std::string::npos;
-    drive::Driver{options}.run(script);
-    return EXIT_SUCCESS;
+    drive::Driver driver{options};
+    driver.run(script);
+    return driver.finish() ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::runtime_error& error) {
     std::cerr << error.what() << std::endl;
     return EXIT_FAILURE;

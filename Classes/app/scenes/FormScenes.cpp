@@ -2,6 +2,7 @@
 
 #include "app/host/Host.h"
 #include "app/pvp/FakePvpManager.h"
+#include "app/scenes/SaveFailureNotice.h"
 #include "app/scenes/effectsLayer.h"
 #include "battle/flow/GameLayer.h"
 #include "data/GameData.h"
@@ -64,6 +65,7 @@ bool showMenu(cc::BaseScene& scene, const char* form) {
         return false;
     scene.addChild(effectsLayer::create(), TOUCH_FEEDBACK_Z);
     onBackKey(scene, backKeyInMenus);
+    saveFailureNotice::watchFrom(scene);
     return true;
 }
 

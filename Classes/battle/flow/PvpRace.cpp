@@ -138,7 +138,7 @@ void PvpRace::showTime() {
 
 void PvpRace::refreshTime(float) {
     cc::UIBase* clock = hud::control(CLOCK);
-    const auto remaining = RACE_SECONDS - (tessel::Clock::seconds() - startSeconds);
+    const int remaining = Tools::secondsLeft(startSeconds, RACE_SECONDS);
     if (remaining < 0) {
         if (clock)
             clock->stopAllActions();
@@ -147,7 +147,7 @@ void PvpRace::refreshTime(float) {
         return;
     }
 
-    hud::setText(CLOCK, Tools::toTime(static_cast<int>(remaining)));
+    hud::setText(CLOCK, Tools::toTime(remaining));
     if (clock && remaining <= WARNING_SECONDS && std::exchange(clockWarningArmed, false)) {
         clock->runAction(repeatForever(sequence({spawn({scaleTo(0.5f, 1.2f), tintTo(0.1f, 255, 0, 0)}),
                                                  spawn({scaleTo(0.5f, 0.8f), tintTo(0.1f, 255, 255, 255)})})));

@@ -148,7 +148,8 @@ std::int64_t Tools::secondsSince(TimeStamp timeStamp) {
 
 int Tools::secondsLeft(TimeStamp timeStamp, std::int64_t window) {
     // Both within int, so that their difference is exact.
-    return saturate(std::int64_t{saturate(window)} - saturate(secondsSince(timeStamp)));
+    const int passed = saturate(std::max<std::int64_t>(secondsSince(timeStamp), 0));
+    return saturate(std::int64_t{saturate(window)} - passed);
 }
 
 std::string Tools::toTimeHMS(int seconds, TimeShowType type) {

@@ -52,8 +52,8 @@ public:
     /// Whole seconds from a saved time stamp to now; negative when the clock was set back. Any stamp gives a number,
     /// stopped at the ends of 64 bits.
     static std::int64_t secondsSince(TimeStamp timeStamp);
-    /// What remains of a time window of `window` seconds that opened at the stamp: negative once it has passed, more
-    /// than the window when the clock was set back, and stopped at the ends of int.
+    /// What remains of a time window of `window` seconds that opened at the stamp: negative once it has passed, and
+    /// never more than the window, since a clock set back before the stamp counts as no time passed.
     static int secondsLeft(TimeStamp timeStamp, std::int64_t window);
     /// The fields that the type names, of two digits at least. Hours do not wrap.
     static std::string toTimeHMS(int seconds, TimeShowType type);

@@ -129,10 +129,13 @@ int KeyValueStore::load() {
     return SQLITE_OK;
 }
 
-void KeyValueStore::close() {
-    commitsUntilRetry = 0;
-    commit();
+bool KeyValueStore::close() {
+    flush();
+    const bool written = commit();
+    if (!written)
+        log("The save %s lacks the last changes: they could not be written", path.c_str());
     disconnect();
+    return written;
 }
 
 void KeyValueStore::disconnect() {

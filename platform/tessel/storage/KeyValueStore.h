@@ -30,8 +30,9 @@ public:
     /// Closes what was open and reads the file into memory. A damaged file is moved aside and the store starts
     /// empty. False, with a log line, when the file can be neither read nor made.
     bool open(const std::string& file);
-    /// Commits, lets go of the file and forgets every value.
-    void close();
+    /// Commits, lets go of the file and forgets every value. False, with a log line, when changes were lost because
+    /// that last commit could not write them.
+    bool close();
 
     /// A missing key, or a text that is not of the type asked for, gives the fallback.
     bool getBool(std::string_view key, bool fallback = false) const;
@@ -53,6 +54,9 @@ public:
     /// Writes every change in one transaction. The frame loop calls it at each frame's end, on going to the
     /// background and on exit. A failure is logged once, keeps the changes, and is tried again a little later.
     bool commit();
+    /// From a failed write until one succeeds: the changes since then are in memory alone, and the next commit that
+    /// can writes them all.
+    bool isFailing() const { return failing; }
 
     /// Hears the values that a commit is about to write, before it writes them: a replay that is killed at any moment
     /// has then heard of every state that the save can hold.

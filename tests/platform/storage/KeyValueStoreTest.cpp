@@ -3,10 +3,12 @@
 #include "tests/support/LogLines.h"
 #include "tests/support/TempFolder.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <csignal>
+#include <map>
 #include <random>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -15,6 +17,58 @@
 namespace {
 
 using namespace std::string_literals;
+
+/// While it lives, every SQLite file is opened through it, and while it is full, every write fails as SQLite's own
+/// file layer fails on a disk with no room left.
+class FullDisk {
+public:
+    FullDisk() : disk(*real) {
+        disk.zName = "fulldisk";
+        disk.xOpen = open;
+        sqlite3_vfs_register(&disk, 1);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    ~FullDisk() {
+        sqlite3_vfs_unregister(&disk);
+        sqlite3_vfs_register(real, 1);
+    }
+
+    static inline bool full = false;
+
+private:
+    /// A table of the real layer's methods, with writes that can fail. It begins with the table that SQLite calls.
+    struct Methods {
+        sqlite3_io_methods methods;
+        const sqlite3_io_methods* real;
+    };
+
+    static const sqlite3_io_methods& realOf(sqlite3_file* file) {
+        return *reinterpret_cast<const Methods*>(file->pMethods)->real;
+    }
+
+    static int open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* flagsOut) {
+        const int status = real->xOpen(real, name, file, flags, flagsOut);
+        // The file stays the real layer's own, which has a table of methods for each kind of file.
+        if (status == SQLITE_OK && file->pMethods) {
+            Methods& kind = kinds.try_emplace(file->pMethods, Methods{*file->pMethods, file->pMethods}).first->second;
+            kind.methods.xWrite = write;
+            kind.methods.xTruncate = truncate;
+            file->pMethods = &kind.methods;
+        }
+        return status;
+    }
+    static int write(sqlite3_file* file, const void* bytes, int count, sqlite3_int64 offset) {
+        return full ? SQLITE_FULL : realOf(file).xWrite(file, bytes, count, offset);
+    }
+    static int truncate(sqlite3_file* file, sqlite3_int64 size) {
+        return full ? SQLITE_FULL : realOf(file).xTruncate(file, size);
+    }
+
+    static inline std::map<const sqlite3_io_methods*, Methods> kinds;
+    static inline sqlite3_vfs* const real = sqlite3_vfs_find(nullptr);
+    sqlite3_vfs disk;
+};
 
 class KeyValueStore : public testing::Test {
 protected:
@@ -122,6 +176,51 @@ TEST_F(KeyValueStore, AFullDiskIsLoggedOnceAndTheChangesAreWrittenLater) {
         store.commit();
     reader.open(file);
     EXPECT_EQ(reader.getInt("coins"), 2);
+}
+
+TEST_F(KeyValueStore, OnAFullDiskEveryChangeWaitsForTheFirstCommitThatCanWriteIt) {
+    const FullDisk disk;
+    ASSERT_TRUE(store.open(file));
+    store.setInt("coins", 1);
+    store.setInt("gone", 1);
+    ASSERT_TRUE(store.commit());
+
+    FullDisk::full = true;
+    store.setInt("coins", 5000);
+    store.erase("gone");
+    EXPECT_FALSE(store.commit());
+    EXPECT_TRUE(store.isFailing());
+    store.setString("gift", "FRESHJET");
+    store.flush();
+    EXPECT_FALSE(store.commit());
+    const auto lines = log.take();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_THAT(lines[0], testing::HasSubstr("database or disk is full"));
+
+    tessel::KeyValueStore reader;
+    ASSERT_TRUE(reader.open(file));
+    EXPECT_EQ(reader.getInt("coins") + reader.getInt("gone"), 2);
+    reader.close();
+
+    FullDisk::full = false;
+    store.flush();
+    EXPECT_TRUE(store.commit());
+    EXPECT_FALSE(store.isFailing());
+    ASSERT_TRUE(reader.open(file));
+    EXPECT_EQ(reader.getInt("coins"), 5000);
+    EXPECT_EQ(reader.getString("gift"), "FRESHJET");
+    EXPECT_FALSE(reader.contains("gone"));
+    reader.close();
+
+    // What is still unwritten when the game ends is lost, and closing says so.
+    store.setInt("coins", 6000);
+    FullDisk::full = true;
+    EXPECT_FALSE(store.close());
+    FullDisk::full = false;
+    EXPECT_THAT(log.take().back(), testing::HasSubstr("lacks the last changes"));
+    ASSERT_TRUE(store.open(file));
+    EXPECT_EQ(store.getInt("coins"), 5000);
+    EXPECT_TRUE(store.close());
 }
 
 TEST_F(KeyValueStore, AKillAtAnyMomentLeavesAWholeFrame) {

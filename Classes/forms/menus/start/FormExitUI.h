@@ -4,7 +4,7 @@
 
 namespace qor {
 
-/// Asks whether to leave the game.
+/// Asks whether to leave the game, and says whether the progress is saved.
 class FormExitUI : public Form<FormExitUI> {
 public:
     explicit FormExitUI(Parameters&& parameters);

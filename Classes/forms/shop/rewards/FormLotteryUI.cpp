@@ -10,6 +10,8 @@
 #include "forms/common/Goods.h"
 #include "tessel/base/Clock.h"
 
+#include <algorithm>
+
 namespace qor {
 
 namespace {
@@ -79,7 +81,8 @@ void FormLotteryUI::showVideo(VideoOffer::State state) {
 void FormLotteryUI::showTime() {
     if (!control(COOL_DOWN_LABEL))
         return;
-    secondsSinceVideoSpin = GameData::getInstance().getLotteyTime();
+    // A clock set back before the last spin counts as no time passed, so the wait never shows more than itself.
+    secondsSinceVideoSpin = std::max(GameData::getInstance().getLotteyTime(), 0);
     every(1, COOL_DOWN_LABEL, [this] { refreshTime(); });
     refreshTime();
 }
