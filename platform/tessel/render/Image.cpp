@@ -3,13 +3,15 @@
 #include "tessel/base/Log.h"
 #include "tessel/files/FileSystem.h"
 
-#include <SDL_image.h>
 #include <jpeglib.h>
 #include <png.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <csetjmp>
+#include <cstdio>
+#include <cstring>
 #include <iterator>
 #include <memory>
 #include <string_view>
@@ -18,7 +20,6 @@ namespace tessel {
 namespace {
 
 using namespace std::string_view_literals;
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 /// The sides that the decoder will read from a file's header.
 struct Sides {
@@ -253,14 +254,28 @@ std::size_t Image::decodedByteCount(const void* bytes, std::size_t size) {
 }
 
 bool Image::savePng(const std::string& path) const {
-    constexpr int PIXEL_SIZE = sizeof(Color4B);
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color4B*>(pixels.data()), width, height,
-                                                             PIXEL_SIZE * CHAR_BIT, width * PIXEL_SIZE,
-                                                             SDL_PIXELFORMAT_RGBA32),
-                          SDL_FreeSurface);
-    if (surface && IMG_SavePNG(surface.get(), path.c_str()) == 0)
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(width);
+    png.height = static_cast<png_uint_32>(height);
+    png.format = PNG_FORMAT_RGBA;
+    std::size_t size = 0;
+    std::vector<unsigned char> bytes;
+    // The first call measures, the second encodes.
+    const bool encoded =
+        png_image_write_get_memory_size(png, size, 0, pixels.data(), 0, nullptr) &&
+        (bytes.resize(size), png_image_write_to_memory(&png, bytes.data(), &size, 0, pixels.data(), 0, nullptr));
+    if (!encoded) {
+        log("Can't encode %s: %s", path.c_str(), png.message);
+        png_image_free(&png);
+        return false;
+    }
+    // A full disk may only show when the file is closed, so both the write and the close must succeed.
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    const bool written = file && std::fwrite(bytes.data(), 1, size, file) == size;
+    if (file && std::fclose(file) == 0 && written)
         return true;
-    log("Can't write %s: %s", path.c_str(), SDL_GetError());
+    log("Can't write %s: %s", path.c_str(), std::strerror(errno));
     return false;
 }
 

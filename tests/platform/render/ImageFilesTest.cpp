@@ -56,6 +56,15 @@ TEST_F(ImageFiles, WholeFilesLoadAndBrokenOnesGiveNullAndOneLine) {
     }
 }
 
+TEST_F(ImageFiles, APngThatCannotBeWrittenWholeIsAFailureWithOneLine) {
+    // /dev/full takes the bytes and fails only when they are flushed, as a full disk does.
+    for (const std::string& path : {std::string("/dev/full"), (engine.dataFolder() / "no-folder/a.png").string()}) {
+        logLines = 0;
+        EXPECT_FALSE(picture.savePng(path)) << path;
+        EXPECT_EQ(logLines, 1) << path;
+    }
+}
+
 TEST_F(ImageFiles, APngIsReadToItsLastRowAndNoFurther) {
     for (const auto& [width, height] : {std::pair{1, 1}, {1, 2}, {2, 1}, {3, 5}, {9, 9}, {32, 16}}) {
         Image small(width, height);
