@@ -3,10 +3,8 @@
 #include "app/GameSettings.h"
 #include "app/host/HostCallbacks.h"
 #include "data/Products.h"
-#include "desktop/SeasonCalendar.h"
 #include "qorCore/component/server/Json.h"
 #include "qorCore/component/ui/UIManager.h"
-#include "tessel/base/Clock.h"
 #include "tessel/base/Log.h"
 #include "tessel/base/Random.h"
 #include "tessel/events/EventDispatcher.h"
@@ -53,12 +51,6 @@ std::string DesktopHost::getConfig(int key) {
     case CONFIG_USER_ID: return userId();
     default: return NO_TEXT;
     }
-}
-
-bool DesktopHost::getRemoteConfigBoolean(const std::string& key) {
-    if (key == SeasonCalendar::SWITCH && answers.text(key).empty())
-        return !SeasonCalendar::isOpen(tessel::Clock::localTime());
-    return answers.flag(key);
 }
 
 std::string DesktopHost::userId() const {

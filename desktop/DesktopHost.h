@@ -16,7 +16,7 @@ public:
     explicit DesktopHost(HostAnswers answers) : answers(std::move(answers)) {}
 
     std::string getConfig(int key) override;
-    bool getRemoteConfigBoolean(const std::string& key) override;
+    bool getRemoteConfigBoolean(const std::string& key) override { return answers.flag(key); }
     int getRemoteConfigInt(const std::string& key) override { return static_cast<int>(answers.number(key)); }
     bool isNetworkConnected() override { return answers.flag("isNetworkConnected"); }
     bool hasNotch() override { return answers.flag("hasNotch"); }

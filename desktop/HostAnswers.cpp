@@ -1,6 +1,5 @@
 #include "desktop/HostAnswers.h"
 
-#include "desktop/SeasonCalendar.h"
 #include "desktop/StartError.h"
 #include "desktop/WebAddress.h"
 #include "qorCore/component/base/Lookup.h"
@@ -15,10 +14,6 @@ namespace {
 
 bool isFlag(std::string_view answer) {
     return answer == "true" || answer == "false";
-}
-
-bool isFlagOrEmpty(std::string_view answer) {
-    return answer.empty() || isFlag(answer);
 }
 
 bool isOutcome(std::string_view answer) {
@@ -49,7 +44,6 @@ struct Kind {
 };
 
 constexpr Kind FLAG{isFlag, "true or false"};
-constexpr Kind FLAG_OR_CALENDAR{isFlagOrEmpty, "true, false, or empty to follow the calendar"};
 constexpr Kind OUTCOME{isOutcome, "true, false or \"none\""};
 constexpr Kind NUMBER{isNumber, "a number from 0 to 999999"};
 constexpr Kind TEXT{isLine, "one short line of text"};
@@ -82,7 +76,7 @@ constexpr Answer ANSWERS[]{
     {"show_adfull_count", NUMBER, "1"},
     {"star_count", NUMBER, "5"},
     {"Inter_showAD", FLAG, "true"},
-    {SeasonCalendar::SWITCH, FLAG_OR_CALENDAR, ""},
+    {"close_Christmas", FLAG, "false"},
 };
 
 /// A short line.

@@ -4,7 +4,6 @@
 #include "app/host/QorSDK.h"
 #include "app/scenes/effectsLayer.h"
 #include "data/GameData.h"
-#include "desktop/DesktopHost.h"
 #include "desktop/Settings.h"
 #include "desktop/StartError.h"
 #include "forms/menus/battle/FormGameL.h"
@@ -320,30 +319,6 @@ TEST(Settings, AreReadOverTheDefaultsOrRefusedInOneLine) {
           {R"({"desktop": {"font": 7}})", "\"font\" must name a font file"},
           {R"({"desktop": {"font": "none.ttf"}})", "there is no font file " + (folder.path() / "none.ttf").string()}})
         EXPECT_THAT([&] { read(text); }, ThrowsMessage<desktop::StartError>(HasSubstr(reason))) << text;
-}
-
-TEST(DesktopHost, ClosesTheSeasonalEventsOutsideTheirWindowUnlessTold) {
-    desktop::DesktopHost host{desktop::HostAnswers{}};
-    for (const auto& [month, day, closed] : {std::tuple{10, 19, true},
-                                             {10, 20, false},
-                                             {10, 31, false},
-                                             {12, 29, false},
-                                             {1, 1, false},
-                                             {1, 6, false},
-                                             {1, 7, true},
-                                             {3, 2, true},
-                                             {7, 15, true}}) {
-        tessel::Clock::setLocal(2026, month, day, 23, 59, 59);
-        EXPECT_EQ(host.getRemoteConfigBoolean("close_Christmas"), closed) << month << "-" << day;
-    }
-    host.answers.set("close_Christmas", "false");
-    EXPECT_FALSE(host.getRemoteConfigBoolean("close_Christmas"));
-    tessel::Clock::setLocal(2026, 12, 24);
-    host.answers.set("close_Christmas", "true");
-    EXPECT_TRUE(host.getRemoteConfigBoolean("close_Christmas"));
-    EXPECT_THAT([&] { host.answers.set("close_Christmas", "soon"); },
-                ThrowsMessage<desktop::StartError>(HasSubstr("or empty to follow the calendar")));
-    tessel::Clock::followSystem();
 }
 
 TEST(Settings, ThatCannotBeReadSayWhy) {

@@ -3,6 +3,7 @@
 #include "battle/flow/GameManager.h"
 #include "battle/player/Player.h"
 #include "data/GameData.h"
+#include "data/GameRules.h"
 #include "data/PVEDataManager.h"
 #include "qorCore/component/animation/AniPlayer.h"
 #include "qorCore/component/animation/Spine.h"
@@ -103,13 +104,15 @@ TEST_P(Spread, AStrongPlaneWins) {
     setup.extraLives = 3;
     battle.start(setup);
     EXPECT_EQ(drive::flySortie().outcome, Outcome::Won);
-    EXPECT_EQ(GameData::getInstance().battleBossKills, setup.mode == BattleMode::Boss || setup.number % 4 == 0);
+    EXPECT_EQ(GameData::getInstance().battleBossKills,
+              setup.mode == BattleMode::Boss || qor::isBossLevel(setup.number));
     expectNothingMissing();
 }
 
 INSTANTIATE_TEST_SUITE_P(Play, Spread,
                          testing::ValuesIn(std::vector<support::BattleSetup>{
                              {.number = 10},
+                             {.number = 16},
                              {.number = 44, .difficulty = Difficulty::HARD, .plane = 5},
                              {.number = 131, .winStreak = 10, .plane = 9},
                              {.number = 260},

@@ -65,13 +65,11 @@ FormUpgradeUI::FormUpgradeUI(Parameters&& parameters)
         refreshButton();
         showTotalPower();
     });
-    // Wingmen raised in the pop-up over this screen raise the total power too.
     onRefresh([this] {
         refreshButton();
         refreshWingman();
         showWmUpgradPoint();
         initGiftBt();
-        showTotalPower();
     });
     onLeftScene([this] {
         sendEvent("changePower");

@@ -31,9 +31,6 @@ void PackOffer::closeWithNewPlanes() {
     close();
     fireRefresh();
     fireRefresh("upgradeADD");
-    // Over the plane upgrades the new planes are unveiled; anywhere else the player is told that they arrived.
-    if (!isPopUpOpen("upgrade"))
-        showReceipt("buyR");
 }
 
 } // namespace qor

@@ -15,10 +15,11 @@ constexpr const char* PACK_LIST = "or53";
 constexpr float COIN_PAGE_DROP = 1.5f;
 
 void announcePurchase(int product) {
-    if (!isPopUpOpen("buyR"))
-        showReceipt("buyR");
+    // The box notice stands over the success, so it is the one met first.
     if (product == Product::BOX_PACK)
         showReceipt("boxtip");
+    if (!isPopUpOpen("buyR"))
+        showReceipt("buyR");
 }
 
 } // namespace
