@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace server {
@@ -13,17 +14,21 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// A connection's socket, whose reads all end by one moment.
+/// A connection's socket, whose reads all end by one moment and within so many bytes.
 class DeadlineStream final : public httplib::Stream {
 public:
-    DeadlineStream(socket_t socket, std::chrono::milliseconds patience)
-        : connection(socket), patience(patience), readsEnd(Clock::now() + patience) {}
+    DeadlineStream(socket_t socket, std::chrono::milliseconds patience, std::size_t mostBytes)
+        : connection(socket), patience(patience), readsEnd(Clock::now() + patience), bytesLeft(mostBytes) {}
 
     bool is_readable() const override { return waitFor(POLLIN, readsEnd - Clock::now()); }
     bool is_writable() const override { return waitFor(POLLOUT, patience); }
 
     ssize_t read(char* bytes, size_t count) override {
-        return is_readable() ? retried([&] { return recv(connection, bytes, count, 0); }) : -1;
+        if (bytesLeft == 0 || !is_readable())
+            return -1;
+        const ssize_t read = retried([&] { return recv(connection, bytes, std::min(count, bytesLeft), 0); });
+        bytesLeft -= std::max<ssize_t>(read, 0);
+        return read;
     }
 
     ssize_t write(const char* bytes, size_t count) override {
@@ -65,12 +70,13 @@ private:
     const socket_t connection;
     const std::chrono::milliseconds patience;
     const Clock::time_point readsEnd;
+    std::size_t bytesLeft;
 };
 
 } // namespace
 
 bool DeadlineHttpServer::process_and_close_socket(socket_t socket) {
-    DeadlineStream stream{socket, patience};
+    DeadlineStream stream{socket, patience, mostBytes};
     bool closed = false;
     const bool answered = process_request(stream, true, closed, {});
     ::shutdown(socket, SHUT_RDWR);

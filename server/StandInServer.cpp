@@ -17,7 +17,10 @@ namespace {
 
 constexpr const char* LOOPBACK = "127.0.0.1";
 constexpr const char* ADDRESS_BEFORE_PORT = "http://127.0.0.1:";
+/// The same for every method, whether it comes with a length or in chunks.
 constexpr std::size_t LARGEST_BODY = 256 << 10;
+/// The request line and the headers.
+constexpr std::size_t LONGEST_HEAD = 16 << 10;
 constexpr std::size_t LONGEST_PATH = 200;
 /// Far more than the game keeps under way at once, so that slow clients leave workers for it.
 constexpr std::size_t MOST_WORKERS = 64;
@@ -91,7 +94,7 @@ struct StandInServer::Running {
     RankService ranks;
     GameService services;
     std::atomic<bool> up = true;
-    DeadlineHttpServer http{PATIENCE};
+    DeadlineHttpServer http{PATIENCE, LONGEST_HEAD + LARGEST_BODY};
     std::thread listener;
 };
 
@@ -102,7 +105,9 @@ StandInServer::StandInServer(const std::filesystem::path& folder, std::string to
     http.new_task_queue = [] { return new WorkerPool(MOST_WORKERS); };
     socket_t listening = INVALID_SOCKET;
     // The library's usual options would let two games share one port.
-    http.set_tcp_nodelay(true).set_socket_options([&listening](socket_t socket) { listening = socket; });
+    http.set_tcp_nodelay(true).set_payload_max_length(LARGEST_BODY).set_socket_options([&listening](socket_t socket) {
+        listening = socket;
+    });
 
     const int port = http.bind_to_any_port(LOOPBACK);
     if (port < 0)

@@ -2,6 +2,7 @@
 
 #include "skeleton/SkeletonReader.h"
 #include "tessel/base/Log.h"
+#include "tessel/base/Nesting.h"
 #include "tessel/files/FileSystem.h"
 
 namespace skeleton {
@@ -13,6 +14,10 @@ std::shared_ptr<const SkeletonData> SkeletonData::load(const std::string& jsonPa
     if (!data->atlas)
         return nullptr;
     const ReadResult result = readSkeleton(tessel::FileSystem::instance().getStringFromFile(jsonPath), scale, *data);
+    if (result.nestedTooDeep) {
+        tessel::logNestedTooDeep(jsonPath);
+        return nullptr;
+    }
     if (!result.error.empty()) {
         tessel::log("Cannot read the skeleton %s: %s", jsonPath.c_str(), result.error.c_str());
         return nullptr;

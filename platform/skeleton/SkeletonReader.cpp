@@ -2,12 +2,15 @@
 
 #include "skeleton/Polygon.h"
 #include "skeleton/SkeletonData.h"
+#include "tessel/base/Nesting.h"
 
 #include <rapidjson/document.h>
 
 #include <charconv>
 #include <cmath>
+#include <map>
 #include <span>
+#include <unordered_map>
 
 namespace skeleton {
 
@@ -106,6 +109,8 @@ public:
 
         for (const Json& bone : items(member(root, "bones")))
             readBone(bone);
+        if (result.nestedTooDeep)
+            return result;
         if (data.bones.empty())
             fail("it has no bones");
         for (const Json& slot : items(member(root, "slots")))
@@ -127,12 +132,16 @@ private:
             result.error = reason;
     }
 
+    /// The first of each name, kept up as `known` grows, so that a look-up takes no longer for many names than few.
     template <class T>
     int resolve(const std::vector<T>& known, const std::string& name) {
-        const int index = indexByName(known, name);
-        if (index < 0)
+        NameIndex& index = nameIndexes[&known];
+        for (; index.covered < known.size(); ++index.covered)
+            index.first.try_emplace(known[index.covered].name, static_cast<int>(index.covered));
+        const auto found = index.first.find(name);
+        if (found == index.first.end())
             fail("\"" + name + "\" is not defined");
-        return index;
+        return found == index.first.end() ? -1 : found->second;
     }
 
     int attachmentIndex(int slot, const std::string& name) {
@@ -157,6 +166,8 @@ private:
             result.refused.insert(mode);
         const std::string parent = text(json, "parent");
         const int parentIndex = parent.empty() ? -1 : resolve(data.bones, parent);
+        boneLevels.push_back(parentIndex < 0 ? 1 : boneLevels[parentIndex] + 1);
+        result.nestedTooDeep = result.nestedTooDeep || boneLevels.back() > tessel::MAX_NESTING_DEPTH;
         data.bones.push_back({.name = text(json, "name"), .parent = parentIndex, .setup = readPose(json)});
     }
 
@@ -337,9 +348,17 @@ private:
         data.animations.push_back(std::move(animation));
     }
 
+    struct NameIndex {
+        std::size_t covered = 0;
+        std::unordered_map<std::string, int> first;
+    };
+
     float scale;
     SkeletonData& data;
     ReadResult result;
+    std::map<const void*, NameIndex> nameIndexes;
+    /// Of each bone, 1 for a root.
+    std::vector<int> boneLevels;
     std::vector<Event> events;
     /// The one being read.
     Animation animation;

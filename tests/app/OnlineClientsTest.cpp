@@ -125,7 +125,7 @@ TEST_F(OnlineClients, RankRepliesLeaveOutThePlayerAndWhatIsNoRecord) {
         EXPECT_THAT(entries, ElementsAre(qor::RankUserData{"9", 1.5f}));
         heard.push_back(message);
     });
-    ranks.pullUserData("k", {"8"}, [&](auto& records, auto& missing, auto& message) {
+    ranks.pullUserData("k", {"8", "5", "4"}, [&](auto& records, auto& missing, auto& message) {
         EXPECT_THAT(records, ElementsAre(qor::UserData{"8", "text"}));
         EXPECT_THAT(missing, ElementsAre("5"));
         heard.push_back(message);
@@ -133,6 +133,21 @@ TEST_F(OnlineClients, RankRepliesLeaveOutThePlayerAndWhatIsNoRecord) {
     settle();
     EXPECT_THAT(heard, ElementsAre("", ""));
     EXPECT_THAT(host->events, Contains("load_success"));
+}
+
+TEST_F(OnlineClients, ARecordsReplyCountsOnlyTheUsersAskedAboutAndEachOnce) {
+    logIn();
+    std::string reply = R"({"status":1,"data":{"8":"text","8":"again","9":false,"9":false,"6":"stranger")";
+    for (int user = 0; user < 20'000; ++user)
+        reply += ",\"u" + std::to_string(user) + "\":false";
+    server.replyWith(reply + "}}");
+    ranks.pullUserData("k", {"8", "9"}, [&](auto& records, auto& missing, auto&) {
+        EXPECT_THAT(records, ElementsAre(qor::UserData{"8", "text"}));
+        EXPECT_THAT(missing, ElementsAre("9"));
+        heard.push_back("answered");
+    });
+    settle();
+    EXPECT_THAT(heard, ElementsAre("answered"));
 }
 
 TEST_F(OnlineClients, EveryHostileReplyIsReportedAsOneFailure) {

@@ -13,8 +13,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 namespace {
@@ -212,6 +214,49 @@ TEST_F(StandInServer, AnswersTheGameAtOnceWhileManyClientsDripTheirRequests) {
     EXPECT_THAT(post("/User/myid", "app_id=1&uuid=quick"), HasSubstr(R"("data":"1")"));
     EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds{4});
     EXPECT_TRUE(slow.allLetGo(std::chrono::seconds{10}));
+}
+
+/// The most memory that the process has held, in KiB.
+std::size_t peakKilobytes() {
+    std::ifstream status{"/proc/self/status"};
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:"))
+            return std::stoul(line.substr(line.find_first_of("0123456789")));
+    return 0;
+}
+
+/// Sends the head, then the piece again and again, up to so many bytes or until the server closes the connection.
+void sendUntilCut(const std::string& address, const std::string& head, const std::string& piece, std::size_t most) {
+    sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(std::stoi(address.substr(address.rfind(':') + 1)))};
+    inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
+    const int connection = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_EQ(connect(connection, reinterpret_cast<sockaddr*>(&server), sizeof server), 0);
+    bool open = send(connection, head.data(), head.size(), MSG_NOSIGNAL) > 0;
+    for (std::size_t sent = 0; open && sent < most; sent += piece.size())
+        open = send(connection, piece.data(), piece.size(), MSG_NOSIGNAL) > 0;
+    close(connection);
+}
+
+TEST_F(StandInServer, HoldsNoMoreThanAFewMegabytesOfRequestsOfAnyMethodOrForm) {
+    constexpr std::size_t EACH = 64 << 20;
+    constexpr int CLIENTS = 4;
+    const std::string kilobyte(1 << 10, 'a');
+    const std::string header = "X-Junk: " + std::string(4000, 'b') + "\r\n";
+    const std::array<std::pair<std::string, std::string>, 3> floods{{
+        {"PUT /x HTTP/1.1\r\nContent-Length: " + std::to_string(EACH) + "\r\n\r\n", kilobyte},
+        {"PATCH /x HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n", "400\r\n" + kilobyte + "\r\n"},
+        {"DELETE /x HTTP/1.1\r\n", header},
+    }};
+    const std::size_t before = peakKilobytes();
+    for (const auto& [head, piece] : floods) {
+        std::vector<std::thread> clients;
+        for (int client = 0; client < CLIENTS; ++client)
+            clients.emplace_back(sendUntilCut, server->getAddress(), head, piece, EACH);
+        for (std::thread& client : clients)
+            client.join();
+    }
+    EXPECT_LT(peakKilobytes() - before, 16u << 10);
+    EXPECT_THAT(post("/User/myid", "app_id=1&uuid=after"), HasSubstr(R"("data":"1")"));
 }
 
 TEST_F(StandInServer, ARestoreNeverTakesVipAwayNorKeepsAJunkCoin) {

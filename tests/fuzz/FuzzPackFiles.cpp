@@ -30,6 +30,7 @@
 #include "skeleton/Atlas.h"
 #include "skeleton/SkeletonData.h"
 #include "tessel/audio/Audio.h"
+#include "tessel/base/Nesting.h"
 #include "tessel/files/FileSystem.h"
 #include "tessel/files/PropertyList.h"
 #include "tessel/render/Image.h"
@@ -38,6 +39,7 @@
 #include "tessel/tilemap/TileMap.h"
 #include "tests/fuzz/Fuzzing.h"
 #include "tests/support/CraftedFiles.h"
+#include "tests/support/NestedFiles.h"
 #include "tests/support/TempFolder.h"
 
 #include <algorithm>
@@ -185,7 +187,8 @@ std::string packFile(const std::string& path) {
 /// The files as the sample pack has them, to put back.
 std::vector<std::string> originals;
 
-/// Images, sounds, fonts and tile maps that ask for more than they hold, and layouts cut in half or junk.
+/// Images, sounds, fonts and tile maps that ask for more than they hold, data nested too deep, and layouts cut in half
+/// or junk.
 void addCraftedSeeds(std::vector<std::string>& seeds) {
     using namespace support::crafted;
     const Reader& image = readerOf("CodeUse/dissolve.png");
@@ -208,6 +211,14 @@ void addCraftedSeeds(std::vector<std::string>& seeds) {
         seeds.push_back(
             seed(readerOf(sound), support::readFile(others / "short.mp3") + support::readFile(others / "quiet.mp3")));
     }
+    // The layout holds the one that crashed the game; the others lie one level past the limit.
+    constexpr int DEEPER = tessel::MAX_NESTING_DEPTH + 1;
+    for (const auto& [path, file] : {std::pair{"UI/uiform.bin", support::nested::layout({{"48zi", 32'000}})},
+                                     {"gameaction.bin", support::nested::actions(DEEPER)},
+                                     {"ParticleEx/particle.bin", support::nested::particles(DEEPER)},
+                                     {"EFFECT/baozha.json", support::nested::skeleton(DEEPER)},
+                                     {"particles/links.plist", support::nested::propertyList(DEEPER)}})
+        seeds.push_back(seed(readerOf(path), file));
     const std::string junk(4096, '\x9c');
     for (const char* layout : {"UI/uiform.bin", "UI/uicontrol.bin"}) {
         const std::string file = packFile(layout);

@@ -62,7 +62,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 std::vector<std::string> fuzzing::seeds() {
     // The first byte, the HTTP code's choice, may be zero, so these are strings with their length.
     using namespace std::string_literals;
-    return {"\x00{\"status\":1,\"data\":\"7\"}"s,
+    // Records that name 20,000 users missing, of whom the game asked about none.
+    std::string strangers = "\x00{\"status\":1,\"data\":{\"8\":\"text\""s;
+    for (int user = 0; user < 20'000; ++user)
+        strangers += ",\"u" + std::to_string(user) + "\":false";
+    return {strangers + "}}",
+            "\x00{\"status\":1,\"data\":\"7\"}"s,
             "\x00{\"status\":1,\"msg\":\"ok\"}"s,
             "\x00{\"status\":1,\"data\":{\"9\":1.5,\"7\":2,\"8\":\"text\"}}"s,
             "\x00{\"status\":1,\"data\":{\"8\":\"{\\\"planeID\\\":3,\\\"score\\\":[1,2]}\"}}"s,

@@ -10,6 +10,7 @@
 #include "tessel/base/Clock.h"
 
 #include <limits>
+#include <set>
 
 namespace qor {
 
@@ -163,13 +164,17 @@ void BackendFuntion::pullUserData(Text key, const std::vector<std::string>& user
     std::string joined;
     for (Text user : users)
         joined += (&user == users.data() ? "" : ",") + user;
-    post("/Appdata/get", signedBody(joined).add("rk", key), ANY_LENGTH, [done](const Reply& reply) {
+    // A reply may name anyone, and each name of the missing costs a request; only those asked about count, once each.
+    std::set<std::string> asked{users.begin(), users.end()};
+    post("/Appdata/get", signedBody(joined).add("rk", key), ANY_LENGTH, [done, asked](const Reply& reply) mutable {
         std::vector<UserData> records;
         std::vector<std::string> missing;
         reportLoad(reply.members() ? "load_success" : "load_failed");
         if (!reply.members())
             return cc::callIfSet(done, records, missing, reply.trouble());
         for (const auto& entry : reply.members()->GetObject()) {
+            if (asked.erase(entry.name.GetString()) == 0)
+                continue;
             if (entry.value.IsString() && entry.value.GetStringLength() > 0)
                 records.push_back({entry.name.GetString(), entry.value.GetString()});
             else if (entry.value.IsFalse())

@@ -58,6 +58,7 @@ public:
     void pullRankUserData(const Board& board, int start, int end, int order, RanksDone done);
     void removeUserFromRank(Text user, const Board& board, Done done);
     void commitUserData(Text key, Text value, Done done);
+    /// The records and the missing are of the users asked about, each at most once, whoever else the reply names.
     void pullUserData(Text key, const std::vector<std::string>& users, UserDataDone done);
 
     /// Since the epoch; empty for an unknown accuracy.

@@ -6,6 +6,7 @@
 #include <array>
 #include <cctype>
 #include <condition_variable>
+#include <deque>
 #include <list>
 #include <mutex>
 #include <optional>
@@ -150,7 +151,14 @@ public:
 
     void add(Transfer transfer) {
         std::lock_guard lock{mutex};
-        waiting.push_back(&transfers.emplace_back(std::move(transfer)));
+        Transfer& added = transfers.emplace_back(std::move(transfer));
+        // Counted with those under way, since the thread may not have started them yet.
+        if (unfinished == HttpClient::MOST_AT_ONCE + HttpClient::MOST_WAITING) {
+            added.response.error = "Too many requests are waiting";
+            added.finished = true;
+            return;
+        }
+        waiting.push_back(&added);
         ++unfinished;
         curl_multi_wakeup(multi);
     }
@@ -185,16 +193,22 @@ private:
     /// False when the thread is to end.
     bool startWaiting() {
         std::lock_guard lock{mutex};
-        for (Transfer* transfer : waiting)
-            start(*transfer);
-        waiting.clear();
+        startWhatFits();
         return !stopping;
+    }
+
+    /// Under the lock.
+    void startWhatFits() {
+        for (; running < HttpClient::MOST_AT_ONCE && !waiting.empty(); waiting.pop_front())
+            start(*waiting.front());
     }
 
     /// Under the lock.
     void start(Transfer& transfer) {
         transfer.prepare();
-        if (curl_multi_add_handle(multi, transfer.handle.get()) != CURLM_OK)
+        if (curl_multi_add_handle(multi, transfer.handle.get()) == CURLM_OK)
+            ++running;
+        else
             markFinished(transfer, CURLE_FAILED_INIT);
     }
 
@@ -205,10 +219,12 @@ private:
         auto& finished = *static_cast<Transfer*>(transfer);
         const bool redirected = finished.followRedirect(result);
         std::lock_guard lock{mutex};
+        --running;
         if (redirected)
             start(finished);
         else
             markFinished(finished, result);
+        startWhatFits();
     }
 
     void markFinished(Transfer& transfer, CURLcode result) {
@@ -222,8 +238,10 @@ private:
     std::condition_variable idle;
     /// In the order of sending. Only the engine thread adds and removes.
     std::list<Transfer> transfers;
-    std::vector<Transfer*> waiting;
-    int unfinished = 0;
+    /// Sent and not started yet, oldest first.
+    std::deque<Transfer*> waiting;
+    std::size_t running = 0;
+    std::size_t unfinished = 0;
     bool stopping = false;
     CURLM* multi;
     std::thread thread;

@@ -32,18 +32,23 @@ struct HttpResponse {
     std::string tag;
 };
 
-/// Fetches http and https addresses on a thread of its own, all at once, so a stalled server holds up neither a
-/// frame nor another request. Certificates are checked, replies are bounded in size, and a redirect is followed only
-/// to the same scheme, host and port.
+/// Fetches http and https addresses on a thread of its own, several at once, so a stalled server holds up neither a
+/// frame nor most other requests. Certificates are checked, replies are bounded in size, and a redirect is followed
+/// only to the same scheme, host and port.
 class HttpClient {
 public:
     using Handler = std::function<void(const HttpResponse&)>;
 
     static constexpr std::size_t LARGEST_REPLY = 8 << 20;
+    /// Transfers under way at once; the others wait their turn, in the order of sending.
+    static constexpr std::size_t MOST_AT_ONCE = 16;
+    /// Requests that may wait; one sent while so many wait fails at once.
+    static constexpr std::size_t MOST_WAITING = 1024;
 
     static HttpClient& instance();
 
     /// The handler runs exactly once, on the engine thread and never inside this call, also when the request fails.
+    /// The time limits of a request run from its start, not from its sending.
     void send(HttpRequest request, Handler handler);
 
     /// Applies to the requests sent from now on.

@@ -1,9 +1,11 @@
 #include "qorCore/component/editorData/MultiLanguageManager.h"
 #include "qorCore/component/ui/UIControlFields.h"
 #include "qorCore/component/ui/UILabelTTF.h"
+#include "tessel/base/Nesting.h"
 #include "tests/core/ui/Points.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/LogLines.h"
+#include "tests/support/NestedFiles.h"
 #include "tests/support/game/UIScene.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +34,18 @@ std::string layoutFile(const std::vector<std::string>& blocks) {
     bytes.i16(1).text("hero").i16(1, 2, 7, 8).text("unused").i16(1, blocks.size()).text("shop");
     for (const std::string& one : blocks)
         bytes.raw(one);
+    return bytes;
+}
+
+/// Every box of a nested layout's forms a plain box.
+std::string boxControls(const std::vector<std::pair<std::string, int>>& forms) {
+    FileBytes bytes;
+    bytes.i16(1).text("box").i16(3, 3, 3, 3).i16(forms.size());
+    for (const auto& [form, levels] : forms) {
+        bytes.text(form).i16(levels);
+        for (int level = 1; level <= levels; ++level)
+            bytes.text(form + std::to_string(level)).i16(0, 3, 0, -1, -1);
+    }
     return bytes;
 }
 
@@ -126,6 +140,38 @@ TEST_F(LayoutFiles, AFileThatIsCutOrNamesAnUnknownTypeCountsAsMissing) {
         load(layout, FileBytes{}.i16(1).text("t").i16(1, 3, 1).text("shop").i16(1).text("or2").i16(type, count, 5, 5));
         EXPECT_FALSE(manager.popUpFormByName("shop"));
     }
+}
+
+TEST_F(LayoutFiles, BlocksNestedPastTheLimitMakeTheFileCountAsMissingInOneLine) {
+    for (const int levels : {tessel::MAX_NESTING_DEPTH, tessel::MAX_NESTING_DEPTH + 1, 32'000}) {
+        load(support::nested::layout({{"deep", levels}}), boxControls({{"deep", levels}}));
+        if (levels > tessel::MAX_NESTING_DEPTH) {
+            EXPECT_FALSE(manager.getFormRoot("deep")) << levels;
+            const std::string path = (ui.saveFolder() / "layout").string();
+            EXPECT_EQ(log.take(), std::vector{path + " is nested deeper than 64 levels, and is refused"});
+        } else {
+            ui.show("deep");
+            EXPECT_TRUE(ui.find("deep64"));
+            EXPECT_EQ(log.take(), std::vector<std::string>{});
+        }
+    }
+}
+
+TEST_F(LayoutFiles, AFormBuiltInsideAnotherIsCutAtTheNestingLimitWithOneLine) {
+    const std::vector<std::pair<std::string, int>> forms{{"inner", 40}, {"outer", 40}};
+    load(support::nested::layout(forms), boxControls(forms));
+    manager.registUICustomControlCreateFunc("outer", "outer40", [this](auto parameters) {
+        parameters.parent->addElement(manager.createFormByName("inner", false));
+    });
+    ui.show("outer");
+    EXPECT_TRUE(ui.find("inner24"));
+    EXPECT_FALSE(ui.find("inner25"));
+    EXPECT_EQ(log.take(), std::vector<std::string>{"The form inner is nested deeper than 64 levels, and is refused"});
+
+    ui.changeScene();
+    ui.show("inner");
+    EXPECT_TRUE(ui.find("inner40"));
+    EXPECT_EQ(log.take(), std::vector<std::string>{});
 }
 
 TEST_F(LayoutFiles, CorruptGalleriesAreBuiltAndTouchedWithoutHarm) {

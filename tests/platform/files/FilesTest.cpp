@@ -64,7 +64,7 @@ TEST(SaxParser, ReportsInDocumentOrderAtAnyDepth) {
         for (int depth = 0; depth < 100'000; ++depth)
             deep += tag;
     EXPECT_TRUE(parser.parse(deep));
-    EXPECT_TRUE(tessel::parsePropertyList("<plist>" + deep + "</plist>").isVector());
+    EXPECT_TRUE(tessel::parsePropertyList("<plist>" + deep + "</plist>").isNull());
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <future>
 #include <thread>
 
@@ -28,6 +30,14 @@ protected:
         server.Get("/echo", [](auto& request, auto& reply) { reply.set_content(request.method, "text/plain"); });
         server.Post("/elsewhere", [this](auto&, auto& reply) { reply.set_redirect(otherHost + "/echo", 307); });
         server.Get("/loop", [](auto&, auto& reply) { reply.set_redirect("/loop"); });
+        server.Get("/held", [this](auto&, auto&) {
+            mostHeld = std::max(mostHeld.load(), ++held);
+            while (!letGo)
+                std::this_thread::sleep_for(std::chrono::milliseconds{1});
+            --held;
+        });
+        // Enough threads to hold more requests than the client runs at once.
+        server.new_task_queue = [] { return new httplib::ThreadPool(40); };
         server.set_pre_routing_handler([this](auto& request, auto&) {
             ++heard;
             asOtherHost += request.get_header_value("Host").starts_with("localhost");
@@ -70,6 +80,10 @@ protected:
     /// Requests that the server heard, and those of them sent to the other name. Its threads count them.
     std::atomic<int> heard = 0;
     std::atomic<int> asOtherHost = 0;
+    /// Requests to "/held" that the server holds until it may let them go, and the most of them at once.
+    std::atomic<int> held = 0;
+    std::atomic<int> mostHeld = 0;
+    std::atomic<bool> letGo = false;
 };
 
 TEST_F(HttpClient, AStalledRequestHoldsUpNeitherFramesNorOtherRequests) {
@@ -114,6 +128,25 @@ TEST_F(HttpClient, FollowsRedirectsOnlyWithinTheSameServer) {
     EXPECT_EQ(replies[2].code, 307);
     EXPECT_EQ(heard, 11) << "3 posts, 2 of them followed, and the loop's first request and 5 hops";
     EXPECT_EQ(asOtherHost, 0);
+}
+
+TEST_F(HttpClient, RunsSixteenTransfersAtOnceAndLetsABoundedQueueWait) {
+    constexpr std::size_t PAST_THE_QUEUE = 3;
+    constexpr std::size_t SENT = tessel::HttpClient::MOST_AT_ONCE + tessel::HttpClient::MOST_WAITING + PAST_THE_QUEUE;
+    for (std::size_t request = 0; request < SENT; ++request)
+        send({.url = base + "/held"});
+    engine.runFrames();
+    ASSERT_EQ(replies.size(), PAST_THE_QUEUE);
+    for (const auto& reply : replies)
+        EXPECT_EQ(reply.error, "Too many requests are waiting");
+    while (held < static_cast<int>(tessel::HttpClient::MOST_AT_ONCE))
+        std::this_thread::yield();
+    letGo = true;
+    client.waitUntilIdle();
+    engine.runFrames();
+    EXPECT_EQ(mostHeld, 16);
+    ASSERT_EQ(replies.size(), SENT);
+    EXPECT_EQ(std::ranges::count_if(replies, &tessel::HttpResponse::succeeded), SENT - PAST_THE_QUEUE);
 }
 
 TEST(UrlOpener, OpensOnlyWebAndMailAddresses) {

@@ -10,8 +10,6 @@ namespace {
 
 enum class ParameterKind { Int = 1, Short = 2, Hundredths = 3, Point = 4, PointInHundredths = 5, Triple = 6, Text = 7 };
 
-/// No designer nests deeper, and a broken file must not exhaust the stack.
-constexpr int MAX_TREE_DEPTH = 100;
 /// A position without a kind takes no bytes, so the bytes left do not bound their count.
 constexpr int MAX_PARAMETER_COUNT = 255;
 
@@ -50,20 +48,20 @@ ControlActionData TesselActionDataManager::readControlAction(InputStream& stream
         control.color = Tools::getColor4BFromInt32(stream.ReadJUInt32());
     }
     if (stream.ReadJInt16() == 1) {
-        control.action = readAction(stream, 0);
+        control.action = readAction(stream, 1);
         control.action.top = true;
     }
     return control;
 }
 
-ActionData TesselActionDataManager::readAction(InputStream& stream, int depth) {
+ActionData TesselActionDataManager::readAction(InputStream& stream, int level) {
     ActionData action;
     action.sourceType = stream.ReadJInt16();
-    if (action.sourceType < 0) {
+    if (action.sourceType < 0 || !stream.checkDepth(level)) {
         return action;
     }
     const SourceActionType* type = findAt(data.sourceTypes, action.sourceType);
-    if (!type || depth > MAX_TREE_DEPTH) {
+    if (!type) {
         stream.fail();
         return action;
     }
@@ -74,7 +72,7 @@ ActionData TesselActionDataManager::readAction(InputStream& stream, int depth) {
     for (int position = 0; position < parameterCount && stream.isIntact(); ++position) {
         action.parameters.push_back(readParameter(stream, (*type)[position]));
     }
-    action.children = stream.ReadList([&](InputStream& in) { return readAction(in, depth + 1); });
+    action.children = stream.ReadList([&](InputStream& in) { return readAction(in, level + 1); });
     return action;
 }
 

@@ -60,7 +60,8 @@ private:
     };
 
     ControlActionData readControlAction(InputStream& stream);
-    ActionData readAction(InputStream& stream, int depth);
+    /// `level` is 1 for the action at the top of a tree.
+    ActionData readAction(InputStream& stream, int level);
     int readParameter(InputStream& stream, int kind);
 
     std::map<int, Builder> builders;

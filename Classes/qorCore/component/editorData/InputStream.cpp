@@ -2,6 +2,7 @@
 
 #include "qorCore/component/storage/FileEncryptManager.h"
 #include "tessel/base/Log.h"
+#include "tessel/base/Nesting.h"
 #include "tessel/files/FileSystem.h"
 
 #include <algorithm>
@@ -36,10 +37,20 @@ std::string InputStream::getWritablePath() {
 }
 
 bool InputStream::checkIntact() const {
-    if (!isIntact()) {
+    if (nestedTooDeep) {
+        tessel::logNestedTooDeep(path);
+    } else if (!isIntact()) {
         tessel::log("LoadFile :%s Failed!", path.c_str());
     }
     return isIntact();
+}
+
+bool InputStream::checkDepth(int levels) {
+    if (levels > tessel::MAX_NESTING_DEPTH) {
+        nestedTooDeep = true;
+        fail();
+    }
+    return !nestedTooDeep;
 }
 
 std::int16_t InputStream::ReadInt16() {

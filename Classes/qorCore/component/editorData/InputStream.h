@@ -40,6 +40,9 @@ public:
     bool checkIntact() const;
     /// For a reader that meets nonsense: ends the stream as if it were cut short.
     void fail() { reader.markCutShort(); }
+    /// For a reader of nested data, given how many levels deep it is: past `tessel::MAX_NESTING_DEPTH`, fails the
+    /// stream and answers false, and `checkIntact` gives that as the reason.
+    bool checkDepth(int levels);
 
     std::int8_t ReadInt8() { return reader.read<std::int8_t>(); }
     std::uint8_t ReadUInt8() { return reader.read<std::uint8_t>(); }
@@ -97,6 +100,7 @@ private:
     std::string path;
     std::vector<unsigned char> bytes;
     BigEndianReader reader;
+    bool nestedTooDeep = false;
 };
 
 } // namespace cc

@@ -14,7 +14,8 @@ constexpr int WITH_PATH_REBUILD = 104;
 constexpr int WITH_SHARING_FLAGS = 105;
 constexpr int WITH_ATLASES = 106;
 
-constexpr int DEEPEST_EMITTER = 32;
+/// Below a group and a layer.
+constexpr int FIRST_EMITTER_LEVEL = 3;
 
 class Reader {
 public:
@@ -53,7 +54,7 @@ public:
         repeat(stream.ReadJInt32(), [&] {
             ParticleLayerEditorData layer{node(true)};
             layer.namePath = group.name + NAME_PATH_SEPARATOR + layer.name;
-            layer.emitters = emitterNodes(layer.namePath, 0);
+            layer.emitters = emitterNodes(layer.namePath, FIRST_EMITTER_LEVEL);
             keep(group.layers, std::move(layer));
         });
         return group;
@@ -135,14 +136,15 @@ private:
         return node;
     }
 
-    std::map<std::string, ParticleEmitterEditorData> emitterNodes(const std::string& parentPath, int depth) {
-        if (depth > DEEPEST_EMITTER)
-            stream.fail();
+    std::map<std::string, ParticleEmitterEditorData> emitterNodes(const std::string& parentPath, int level) {
         std::map<std::string, ParticleEmitterEditorData> nodes;
-        repeat(stream.ReadJInt32(), [&] {
+        const int count = stream.ReadJInt32();
+        if (count > 0 && !stream.checkDepth(level))
+            return nodes;
+        repeat(count, [&] {
             ParticleEmitterEditorData emitter{node(false)};
             emitter.namePath = parentPath + NAME_PATH_SEPARATOR + emitter.name;
-            emitter.children = emitterNodes(emitter.namePath, depth + 1);
+            emitter.children = emitterNodes(emitter.namePath, level + 1);
             keep(nodes, std::move(emitter));
         });
         return nodes;

@@ -3,6 +3,8 @@
 #include "qorCore/component/base/Lookup.h"
 #include "qorCore/component/editorData/InputStream.h"
 
+#include <algorithm>
+
 namespace cc {
 namespace {
 
@@ -19,6 +21,21 @@ const BlockTreeData* findBlock(const BlockTreeData& node, const std::string& nam
         }
     }
     return nullptr;
+}
+
+/// How many levels of blocks lie below the node. A walk and not recursion, since the file decides the depth.
+int levelsBelow(const BlockTreeData& top) {
+    int deepest = 0;
+    std::vector<std::pair<const BlockTreeData*, int>> open{{&top, 0}};
+    while (!open.empty()) {
+        const auto [node, level] = open.back();
+        open.pop_back();
+        deepest = std::max(deepest, level);
+        for (const auto& [name, child] : node->children) {
+            open.emplace_back(child, level + 1);
+        }
+    }
+    return deepest;
 }
 
 std::string readSecondName(InputStream& stream) {
@@ -67,10 +84,10 @@ void UILayoutData::readForm(InputStream& stream) {
         }
         values.push_back(block.values);
     }
-    linkTree(form, blocks);
+    stream.checkDepth(levelsBelow(linkTree(form, blocks)));
 }
 
-void UILayoutData::linkTree(const std::string& form, const std::vector<BlockRecord>& blocks) {
+const BlockTreeData& UILayoutData::linkTree(const std::string& form, const std::vector<BlockRecord>& blocks) {
     // The root stands for block 0.
     BlockTreeData& root = treeNodes.emplace_back(BlockTreeData{form, "", {}});
     std::map<std::string, BlockTreeData*> nodes;
@@ -84,6 +101,7 @@ void UILayoutData::linkTree(const std::string& form, const std::vector<BlockReco
         }
     }
     formRoots[form] = &root;
+    return root;
 }
 
 const std::string& UILayoutData::getAniFileNameByUIAniID(int id) const {

@@ -57,7 +57,8 @@ public:
         ThirdAnimationSequence = 24,
     };
 
-    /// Replaces what was read before. A file that is cut short counts as missing.
+    /// Replaces what was read before. A file that is cut short, or whose blocks nest deeper than
+    /// `tessel::MAX_NESTING_DEPTH`, counts as missing.
     void initUIDataWithFile(const std::string& path);
 
     /// "unknownFile" for an id outside the list.
@@ -102,7 +103,8 @@ private:
 
     static BlockRecord readBlock(InputStream& stream);
     void readForm(InputStream& stream);
-    void linkTree(const std::string& form, const std::vector<BlockRecord>& blocks);
+    /// Gives the form's root.
+    const BlockTreeData& linkTree(const std::string& form, const std::vector<BlockRecord>& blocks);
 
     std::vector<std::string> animationFiles;
     std::vector<std::string> secondNames;

@@ -4,6 +4,7 @@
 #include "qorCore/component/ui/BlurBackdrop.h"
 #include "qorCore/component/ui/UIVideoPlayBoxCache.h"
 #include "tessel/base/Log.h"
+#include "tessel/base/Nesting.h"
 
 namespace cc {
 namespace {
@@ -86,8 +87,18 @@ void UIManager::createElementByBlockTreeData(const BlockTreeData& node, UIBase* 
     if (!parent) {
         return;
     }
-    for (const auto& [name, child] : node.children) {
-        createElement(*child, parent, formData);
+    // A form built inside another adds its levels to those around it.
+    if (levelsBeingBuilt < tessel::MAX_NESTING_DEPTH) {
+        ++levelsBeingBuilt;
+        for (const auto& [name, child] : node.children) {
+            createElement(*child, parent, formData);
+        }
+        if (--levelsBeingBuilt == 0) {
+            deepFormRefused = false;
+        }
+    } else if (!node.children.empty() && !deepFormRefused) {
+        tessel::logNestedTooDeep("The form " + parent->getFormName());
+        deepFormRefused = true;
     }
     parent->onChildCreateComplete();
 }

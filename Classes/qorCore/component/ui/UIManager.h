@@ -59,6 +59,7 @@ public:
     /// A type without a creator gives a plain, unnamed element.
     UIBase* createUIControlBySourceControlType(int type, const std::string& form, const std::string& element,
                                                const UISourceControlData& data);
+    /// Builds the children of the node, and theirs, into `parent`; none past `tessel::MAX_NESTING_DEPTH` levels.
     void createElementByBlockTreeData(const BlockTreeData& node, UIBase* parent, const UIFormControlData& formData);
     /// Builds one element outside any form; the caller places and adds it. Null when it is missing or no T.
     template <class T = UIBase*>
@@ -172,6 +173,10 @@ private:
     std::set<ElementKey> skipEnterElements;
     std::set<ElementKey> skipOutElements;
     std::set<std::string> formsBeingBuilt;
+    /// Levels of elements under way, across the forms built inside forms; none is built past the nesting limit.
+    int levelsBeingBuilt = 0;
+    /// Whether the build under way has left out levels, which it reports once.
+    bool deepFormRefused = false;
 
     WeakElement<UIBase> mainFormLayer;
     WeakElement<UIBase> middleLayer;
