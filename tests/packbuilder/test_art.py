@@ -65,7 +65,8 @@ class Drawings(PackTest):
         for line, fragment in [("rect 0,0 4,4 fill=mauve", "a.art:2: error: name 'mauve'"),
                                ("use test/square shade=1", "no parameter 'shade'"),
                                ("use test/subject", "without end"),
-                               ("use test/nothing", "no drawing 'test/nothing'")]:
+                               ("use test/nothing", "no drawing 'test/nothing'"),
+                               ("use 'test/'+'nothing'", "a.art:2: error: no drawing 'test/nothing'")]:
             with self.subTest(line):
                 self.assert_refused({"sheets/a.yaml": "- image a.png test/subject\n- image b.png test/square",
                                      "art/a.art": f"drawing test/subject 8x8\n  {line}"}, fragment)

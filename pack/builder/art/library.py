@@ -155,6 +155,14 @@ class Library:
         """A dangling name gives a stand-in that cannot be overlooked."""
         return self.drawings.get(name, where) or self.drawings.values[MISSING]
 
+    def painted(self, name, where):
+        """The drawing that a painter uses. A name that a formula makes is known only where the picture is painted,
+        often another process, whose note of a dangling name never reaches the pack's check: so a strict build refuses
+        it there."""
+        if name not in self.drawings.values and not self.pack.lenient:
+            raise ValueError(f"no drawing '{name}'")
+        return self.drawing(name, where)
+
     def scope(self, drawing, arguments):
         """What the drawing's statements can see: the named colours, its size and its parameters."""
         width, height = numbers(drawing.words[1], "x")

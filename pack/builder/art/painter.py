@@ -146,7 +146,7 @@ class Painter:
     def _use(self, statement, variables, arguments, style):
         word = statement.words[0]
         name = word if word in self.library.drawings or "/" in word and "'" not in word else evaluate(word, variables)
-        drawing = self.library.drawing(name, statement.where)
+        drawing = self.library.painted(name, statement.where)
         fit = arguments.pop("fit", None)
         arguments = {"lang": variables["lang"]} | arguments
         with self._placed(scale=fit / max(self.library.size(drawing, arguments)) if fit else 1):

@@ -4,10 +4,15 @@
 #include "battle/enemies/Boss.h"
 #include "battle/enemies/Monster.h"
 #include "battle/player/Player.h"
+#include "data/GameTypes.h"
 #include "tests/battle/Arena.h"
 
 namespace qor {
 namespace {
+
+/// The levels of guns that a plane has, and those of a wingman.
+constexpr int PLANE_GUN_LEVELS = 10;
+constexpr int WINGMAN_GUN_LEVELS = 9;
 
 /// The sample pack's own planes, enemies and bosses, found by the names of their bodies.
 class SampleArsenal : public support::Arena {
@@ -32,7 +37,7 @@ protected:
 
 TEST_F(SampleArsenal, EveryPlaneAndWingmanHurtsWhatIsAheadAtEveryLevel) {
     const auto friends = groupsWhere(isFriend);
-    ASSERT_EQ(friends.size(), 14u * 10 + 10 * 9);
+    ASSERT_EQ(std::ssize(friends), PLANE_COUNT * PLANE_GUN_LEVELS + WINGMAN_COUNT * WINGMAN_GUN_LEVELS);
     for (const BulletEmitterGroupM* model : friends) {
         BulletEmitterGroup* target = place(group(hull(100'000)), {240, 400});
         target->setScale(4);

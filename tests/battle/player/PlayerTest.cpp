@@ -1,6 +1,7 @@
 #include "battle/flow/GameManager.h"
 #include "battle/player/PlayerM.h"
 #include "battle/player/Wingman.h"
+#include "data/GameRules.h"
 #include "data/WingmanManager.h"
 #include "tessel/events/EventDispatcher.h"
 #include "tests/battle/BattleTest.h"
@@ -45,7 +46,7 @@ TEST_F(Plane, ItsGunsTakeThePowerLevelAndTheGrade) {
         EXPECT_GT(gun.getGivenAttack(), 0);
     });
     EXPECT_EQ(PlayerM::getUnLockPlane(), (std::vector{0, 1, 2}));
-    EXPECT_EQ(PlayerM::getLockPlane().size(), 11u);
+    EXPECT_EQ(std::ssize(PlayerM::getLockPlane()), PLANE_COUNT - qor::FIRST_LOCKED_PLANE);
 }
 
 TEST_F(Plane, ADragMovesItWithinTheWindowAndBanksIt) {
