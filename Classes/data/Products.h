@@ -186,24 +186,35 @@ inline constexpr std::array ROWS{
 
 inline constexpr const auto& CATALOGUE = catalogue::ROWS;
 
-static_assert(std::ranges::all_of(CATALOGUE, [](const Row& row) { return row.id == &row - CATALOGUE.data() + 1; }),
-              "the catalogue goes by id, from 1, with no gap");
+// Checked by index: a sanitizing compiler can't compare the addresses of constants at compile time.
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < CATALOGUE.size(); ++i)
+            if (CATALOGUE[i].id != static_cast<int>(i) + 1)
+                return false;
+        return true;
+    }(),
+    "the catalogue goes by id, from 1, with no gap");
+
+/// Whether the store ever had a product of this id.
+constexpr bool isInCatalogue(int product) {
+    return product >= 1 && static_cast<std::size_t>(product - 1) < CATALOGUE.size();
+}
 
 /// The product's row; null for an id that the store never had.
 constexpr const Row* find(int product) {
-    const auto index = static_cast<std::size_t>(product - 1);
-    return product >= 1 && index < CATALOGUE.size() ? &CATALOGUE[index] : nullptr;
+    return isInCatalogue(product) ? &CATALOGUE[static_cast<std::size_t>(product - 1)] : nullptr;
 }
 
 constexpr bool removesAds(int product) {
-    const Row* row = find(product);
-    return row && row->delivery == Delivery::RemoveAds;
+    return isInCatalogue(product) && find(product)->delivery == Delivery::RemoveAds;
 }
 
 /// The plane that a product unlocks by itself, also one no longer sold.
 constexpr std::optional<int> planeOfProduct(int product) {
-    const Row* row = find(product);
-    return row && row->delivery == Delivery::Plane ? std::optional(row->goods.front().id) : std::nullopt;
+    if (!isInCatalogue(product) || find(product)->delivery != Delivery::Plane)
+        return std::nullopt;
+    return find(product)->goods.front().id;
 }
 
 /// The planes that a product unlocks among its goods, as many as it has.
@@ -237,11 +248,14 @@ constexpr std::array PLANE_OFFERS{
     PlaneOffer{*planeOfProduct(PLANE_7), PLANE_7}, PlaneOffer{*planeOfProduct(PLANE_8), PLANE_8, false},
 };
 
-static_assert(std::ranges::all_of(PLANE_OFFERS,
-                                  [](const PlaneOffer& offer) {
-                                      return offer.plane == FIRST_LOCKED_PLANE + (&offer - PLANE_OFFERS.data());
-                                  }),
-              "the plane offers go by plane, from the first locked one");
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < PLANE_OFFERS.size(); ++i)
+            if (PLANE_OFFERS[i].plane != FIRST_LOCKED_PLANE + static_cast<int>(i))
+                return false;
+        return true;
+    }(),
+    "the plane offers go by plane, from the first locked one");
 
 /// The offer of a plane, when the store sells it by itself.
 constexpr std::optional<PlaneOffer> offerOfPlane(int plane) {
