@@ -167,7 +167,9 @@ private:
         png_progressive_combine_row(png, reinterpret_cast<png_bytep>(&image.at(0, static_cast<int>(number))), row);
         if (pass == of(png).lastPass && number + 1 == static_cast<png_uint_32>(image.getHeight())) {
             of(png).finished = true;
-            png_process_data_pause(png, 0);
+            // Left as an error leaves it: a pause here would have the decoder go on over bytes that it no longer
+            // holds, for ever when the file ends inside its image data.
+            png_longjmp(png, 1);
         }
     }
 

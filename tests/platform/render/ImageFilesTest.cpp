@@ -69,6 +69,9 @@ TEST_F(ImageFiles, APngIsReadToItsLastRowAndNoFurther) {
     // Two GiB of zeros after the rows, and check sums that would fail at the end of the chunk and of the stream.
     const std::string bomb = support::crafted::deflateBomb(64, 2048);
     EXPECT_EQ(Image::decode(bomb.data(), bomb.size()), Image(64, 64));
+    // The same cut inside its image data, well after the last row.
+    constexpr std::size_t CUT = 4096;
+    EXPECT_EQ(Image::decode(bomb.data(), CUT), Image(64, 64));
     EXPECT_EQ(logLines, 0);
 }
 
