@@ -45,19 +45,27 @@ bool isHangarLevel(int level) {
     return level >= 1 && level <= WingmanManager::MAX_HANGAR_LEVEL;
 }
 
-/// Every number of the table is a price, an amount, a speed or a level: a minus sign would make a purchase pay.
-void refuseNegatives(std::vector<std::vector<std::string>>& table) {
+/// What a number below 0 reads as where 0 would be a gift: a price or a goal out of reach of any purse, and a growth
+/// that keeps the price as it is.
+constexpr const char* OUT_OF_REACH = "1000000000000000000000000000000000000000000000000000000000000";
+constexpr const char* NO_GROWTH = "1000";
+
+/// Every number of the table is a price, an amount, a speed or a level: a minus sign would make a purchase pay. Each
+/// reads as its column's miss value.
+void refuseNegatives(std::vector<std::vector<std::string>>& table, const std::vector<std::string>& misses) {
     int refused = 0;
     for (auto& row : table) {
-        for (std::string& cell : row) {
-            if (cell.starts_with('-')) {
-                cell = "0";
+        for (std::size_t column = 0; column < row.size(); ++column) {
+            if (row[column].starts_with('-')) {
+                row[column] = column < misses.size() ? misses[column] : "0";
                 ++refused;
             }
         }
     }
     if (refused > 0) {
-        tessel::log("%s has %d numbers below 0, which read as 0", HANGAR_TABLE_FILE, refused);
+        tessel::log("%s has %d numbers below 0: prices and goals read as out of reach, growths as none and the rest "
+                    "as 0",
+                    HANGAR_TABLE_FILE, refused);
     }
 }
 
@@ -69,7 +77,11 @@ void WingmanManager::loadHangarTable() {
     for (const qor::Row& row : file.getRows()) {
         hangarTable.push_back(row.cells);
     }
-    refuseNegatives(hangarTable);
+    std::vector<std::string> misses(HANGAR_TABLE_COLUMNS, "0");
+    for (const Column price : {Column::BasePrice, Column::UnlockCoins})
+        misses[static_cast<std::size_t>(price)] = OUT_OF_REACH;
+    misses[static_cast<std::size_t>(Column::PriceGrowth)] = NO_GROWTH;
+    refuseNegatives(hangarTable, misses);
     const auto isShort = [](const auto& cells) { return cells.size() < HANGAR_TABLE_COLUMNS; };
     if (std::ssize(hangarTable) <= MAX_HANGAR_LEVEL || std::ranges::any_of(hangarTable, isShort)) {
         tessel::log("%s is incomplete; what it lacks reads as 0. %s", HANGAR_TABLE_FILE, file.getError().c_str());

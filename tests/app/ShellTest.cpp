@@ -57,7 +57,7 @@ TEST(Boot, EndsInOneLineWhenALayoutFileCannotGiveAFormThatItShowsByItself) {
     for (const auto& [damaged, whole] :
          {std::pair{"UI/uiform.bin", "UI/uicontrol.bin"}, {"UI/uicontrol.bin", "UI/uiform.bin"}}) {
         // None stands for the file cut short.
-        for (const char* lacking : {"", "cover", "interface", "battle_ui", "loading", "48zi"}) {
+        for (const char* lacking : {"", "cover", "interface", "battle_ui", "loading"}) {
             drive::Driver driver;
             const support::TempFolder broken;
             support::writeFile(broken.path() / whole, support::readFile(pack / whole));
@@ -70,6 +70,26 @@ TEST(Boot, EndsInOneLineWhenALayoutFileCannotGiveAFormThatItShowsByItself) {
                         Contains(std::string{"The game cannot show its form \""} + (*lacking ? lacking : "logo") +
                                  "\": " + damaged + " is missing or damaged."));
         }
+    }
+}
+
+// The notice is only shown ahead of the logo, which follows it all the same.
+TEST(Boot, APackWithoutTheChineseNoticeGoesOnToTheLogo) {
+    const std::filesystem::path pack = FRESHJET_PACK_DIR;
+    const support::TempFolder changed;
+    std::filesystem::copy(pack, changed.path(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::create_hard_links);
+    for (const char* file : {"UI/uiform.bin", "UI/uicontrol.bin"}) {
+        std::filesystem::remove(changed.path() / file);
+        support::writeFile(changed.path() / file, withoutForm(pack / file, "48zi"));
+    }
+    for (const tessel::Language language : {tessel::Language::English, tessel::Language::Chinese}) {
+        drive::Driver driver;
+        tessel::FileSystem::setDataFolder(changed.path());
+        tessel::Application::setCurrentLanguage(language);
+        support::LogLines log;
+        driver.run("wait logo");
+        EXPECT_THAT(log.take(), testing::Not(Contains(testing::HasSubstr("cannot show"))));
     }
 }
 

@@ -19,6 +19,7 @@
 namespace {
 
 using namespace qor;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using Registry = RunDataManager;
@@ -77,34 +78,41 @@ TEST_F(Tables, CostListsPairEachAmountWithItsStepsCurrency) {
 
 // A minus sign would turn a price into a gift, and odds past 100 percent would crowd out the other sectors. Kinds that
 // are unknown stay what they are, for those who read them to refuse.
-TEST_F(Tables, ValuesOutsideTheirUseReadAsZeroWithOneLineForEachCell) {
+TEST_F(Tables, ValuesOutsideTheirUseReadAsTheirMissValueWithOneLineForEachCell) {
+    // Rewards outside give nothing; prices, costs and goals outside are out of reach, never free.
     constexpr int LEAST = std::numeric_limits<int>::min();
+    constexpr int TOP = MOST_AMOUNT;
     installTables({
         {15, {{0, "Wing", -5, "2/-1/3/-2147483648", "-2147483648/10"}}},
         {4, {{std::pair{1, 2}, -100, "", 101, 99}}},
         {10, {{-1, "", DAILY_TASK_TYPE_COUNT, std::pair{1, 2}}, {7, "", 3, std::pair{1, 2}}}},
         {8, {{0, "", -1, 4, LEAST, "0/7", "-5\\100", "", "", "", ""}}},
-        {30, {{std::pair{1, 2}, LEAST}}},
+        {30, {{std::pair{1, 2}, LEAST}, {std::pair{1, 2}, TOP + 1}}},
     });
     const auto& wingmen = Registry::table<RDWingmanIDData>();
-    EXPECT_EQ(wingmen.getUnlockCost(0), 0);
-    EXPECT_THAT(wingmen.getUpgradeCount(0), ElementsAre(2, 0, 3, 0));
-    EXPECT_THAT(wingmen.getUpgradeCost(0), ElementsAre(0, 10));
+    EXPECT_EQ(wingmen.getUnlockCost(0), TOP);
+    EXPECT_THAT(wingmen.getUpgradeCount(0), ElementsAre(2, TOP, 3, TOP));
+    EXPECT_THAT(wingmen.getUpgradeCost(0), ElementsAre(TOP, 10));
     const auto& wheel = Registry::table<RDLotteryData>();
     EXPECT_EQ(std::tuple(wheel.getRewardNumber(0), wheel.getRewardProbability(0), wheel.getRewardType(0)),
               std::tuple(0, 0, 99));
     const auto& tasks = Registry::table<RDDailyTaskData_1>();
-    EXPECT_EQ(std::tuple(tasks.getRewardNumber(0), tasks.getRewardType(0)), std::tuple(0, DAILY_TASK_TYPE_COUNT));
+    EXPECT_EQ(std::tuple(tasks.getRewardNumber(0), tasks.getRewardType(0)), std::tuple(TOP, DAILY_TASK_TYPE_COUNT));
     EXPECT_EQ(std::tuple(tasks.getRewardNumber(1), tasks.getRewardType(1)), std::tuple(7, 3));
     const auto& planes = Registry::table<RDAirIDData>();
-    EXPECT_EQ(std::tuple(planes.getUnlockStars(0), planes.getCostType(0), planes.getCostNum(0)), std::tuple(0, 4, 0));
+    EXPECT_EQ(std::tuple(planes.getUnlockStars(0), planes.getCostType(0), planes.getCostNum(0)),
+              std::tuple(TOP, 4, TOP));
     EXPECT_THAT(planes.getLevelCost(0),
-                ElementsAre(UpgradeCost{Currency::Coins, 0}, UpgradeCost{static_cast<Currency>(7), 100}));
-    EXPECT_EQ(Registry::table<RDPvpShopData>().getDataByIndex(0)->price, 0);
+                ElementsAre(UpgradeCost{Currency::Coins, TOP}, UpgradeCost{static_cast<Currency>(7), 100}));
+    const auto& shop = Registry::table<RDPvpShopData>();
+    EXPECT_EQ(std::tuple(shop.getDataByIndex(0)->price, shop.getDataByIndex(1)->price), std::tuple(TOP, TOP));
 
-    ASSERT_EQ(logLines.size(), 10u);
+    ASSERT_EQ(logLines.size(), 11u);
     EXPECT_THAT(logLines[0], HasSubstr("Table 4, row 0, column 1: -100 is outside 0 to 100000000, and reads as 0"));
     EXPECT_THAT(logLines[1], HasSubstr("Table 4, row 0, column 3: 101 is outside 0 to 100"));
+    EXPECT_THAT(logLines,
+                Contains(HasSubstr("Table 30, row 1, column 1: 100000001 is outside 0 to 100000000, and reads as "
+                                   "100000000")));
 }
 
 template <class... Wheels>

@@ -60,13 +60,20 @@ TEST_F(Hangar, AShortOrMissingTableIsLoggedOnceAndReadsAsZero) {
     }
 }
 
-TEST_F(Hangar, ANegativeNumberReadsAsZeroWithOneLine) {
-    engine.writeFile("car.csv", "a,b,c,d,e,f,g,h,i,j,k,l,m\n1150,-100,1,-5,0,-2147483648,150,1,1,1,1,300,1\n");
+TEST_F(Hangar, ANegativeNumberNeitherPaysNorGivesAwayWithOneLine) {
+    // What the player gets reads as 0; a price or a goal is out of reach, and a growth keeps the price.
+    engine.writeFile("car.csv", "a,b,c,d,e,f,g,h,i,j,k,l,m\n-1,-100,1,-5,0,-2147483648,150,1,1,1,1,-300,1\n");
     logLines.clear();
     wingmen.load();
-    EXPECT_EQ(std::tuple(wingmen.bugGoldPrice(1), wingmen.getGlod(1), wingmen.getSellPrice(1), wingmen.getSpeed(1)),
-              std::tuple(bign{0}, bign{0}, bign{0}, 150));
-    EXPECT_THAT(logLines, testing::Contains("car.csv has 3 numbers below 0, which read as 0"));
+    EXPECT_EQ(std::tuple(wingmen.getGlod(1), wingmen.getSellPrice(1), wingmen.getSpeed(1)),
+              std::tuple(bign{0}, bign{0}, 150));
+    const bign outOfReach{"1000000000000000000000000000000000000000000000000000000000000"};
+    EXPECT_EQ(wingmen.bugGoldPrice(1), outOfReach);
+    wingmen.setBestAirID(1);
+    EXPECT_EQ(wingmen.getUnlcokCoin(), outOfReach);
+    wingmen.buyCounts[0] = 3;
+    EXPECT_EQ(bign{wingmen.bugGoldPriceAdd(1)}, outOfReach);
+    EXPECT_THAT(logLines, testing::Contains(testing::HasSubstr("car.csv has 5 numbers below 0")));
 }
 
 TEST_F(Hangar, PricesRiseWithEveryPurchase) {

@@ -194,9 +194,12 @@ void addCraftedSeeds(std::vector<std::string>& seeds) {
     const Reader& image = readerOf("CodeUse/dissolve.png");
     const std::string png = packFile(image.path);
     const std::string jpeg = jpegOf(png);
+    // Well after the last row of a bomb, inside its image data.
+    constexpr std::size_t PNG_CUT_IN_ITS_DATA = 4096;
     for (const std::string& file :
          {jpeg, jpegBehindAFillByte(jpeg, 20'000), resizedJpeg(jpeg, 4097, 4097), resizedPng(png, 4097, 4097),
-          deflateBomb(64, 64), pngShortOfARow(1024), repeatedScans(256, tessel::Image::MAX_SCANS)})
+          deflateBomb(64, 64), deflateBomb(64, 64).substr(0, PNG_CUT_IN_ITS_DATA), pngShortOfARow(1024),
+          repeatedScans(256, tessel::Image::MAX_SCANS)})
         seeds.push_back(seed(image, file));
     const Reader& font = readerOf("fonts/digits-large.fnt");
     seeds.push_back(seed(font, fontOfPages(packFile(font.path), 40)));

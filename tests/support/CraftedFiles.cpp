@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -99,6 +100,36 @@ std::string jpegOf(const std::string& png) {
     const bool saved = picture && IMG_SaveJPG_RW(picture.get(), out, SDL_FALSE, QUALITY) == 0;
     bytes.resize(saved ? static_cast<std::size_t>(SDL_RWtell(out)) : 0);
     SDL_RWclose(out);
+    return bytes;
+}
+
+std::string jpegOfInks(std::uint32_t side, const std::array<std::uint8_t, 4>& inks) {
+    constexpr int QUALITY = 95;
+    jpeg_compress_struct encoder{};
+    jpeg_error_mgr errors{};
+    encoder.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&encoder);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&encoder, &buffer, &size);
+    encoder.image_width = side;
+    encoder.image_height = side;
+    encoder.input_components = static_cast<int>(inks.size());
+    encoder.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&encoder);
+    jpeg_set_quality(&encoder, QUALITY, TRUE);
+    jpeg_start_compress(&encoder, TRUE);
+    std::vector<std::uint8_t> row;
+    for (std::uint32_t x = 0; x < side; ++x)
+        row.insert(row.end(), inks.begin(), inks.end());
+    while (encoder.next_scanline < side) {
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&encoder, rows, 1);
+    }
+    jpeg_finish_compress(&encoder);
+    jpeg_destroy_compress(&encoder);
+    std::string bytes(reinterpret_cast<const char*>(buffer), size);
+    std::free(buffer);
     return bytes;
 }
 

@@ -2,6 +2,7 @@
 
 #include "tessel/render/Image.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -21,6 +22,8 @@ std::string resizedJpeg(std::string jpeg, std::uint32_t width, std::uint32_t hei
 std::string jpegBehindAFillByte(const std::string& jpeg, std::uint32_t side);
 /// The PNG file as a JPEG.
 std::string jpegOf(const std::string& png);
+/// A JPEG of four inks whose every pixel stores these bytes, as printers' files do, with Adobe's marker.
+std::string jpegOfInks(std::uint32_t side, const std::array<std::uint8_t, 4>& inks);
 /// The picture as a PNG file, interlaced or not.
 std::string pngOf(const tessel::Image& picture, bool interlaced);
 /// A PNG of so many pixels a side whose image data inflates to so many MiB of zeros, far more than its rows need,

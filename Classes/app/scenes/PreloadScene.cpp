@@ -84,17 +84,12 @@ void loadBattleData() {
 
 constexpr const char* LAYOUT_FILE = "UI/uiform.bin";
 constexpr const char* CONTROL_FILE = "UI/uicontrol.bin";
-/// Shown before the logo to a player of the Chinese texts.
+/// Shown before the logo to a player of the Chinese texts. A pack may leave it out: the logo still follows it.
 constexpr const char* NOTICE_FORM = "48zi";
 
-/// The forms that the game puts up by itself, before any tap. Without one of them the screen would stay black, with
-/// nothing to tap.
-constexpr auto NEEDED_FORMS = [] {
-    std::array<const char*, SCENE_FORMS.size() + 1> forms{};
-    std::copy(SCENE_FORMS.begin(), SCENE_FORMS.end(), forms.begin());
-    forms.back() = NOTICE_FORM;
-    return forms;
-}();
+/// The forms that the scenes put up by themselves, before any tap. Without one of them the screen would stay black,
+/// with nothing to tap.
+constexpr const auto& NEEDED_FORMS = SCENE_FORMS;
 
 /// A file that is cut short or junk reads as empty, and so lacks every form.
 std::optional<PreloadScene::UnusableLayout> readLayouts(cc::UILayoutData& layout, cc::UIControlData& controls) {

@@ -11,7 +11,7 @@ struct DailyTaskReward {
     cc::AnimationID image;
 
     static DailyTaskReward read(const TableRow& cells) {
-        return {cells.integer(0, AMOUNT), cells.text(1), cells.integer(2), cells.image(3)};
+        return {cells.integer(0, COST), cells.text(1), cells.integer(2), cells.image(3)};
     }
 };
 

@@ -15,7 +15,7 @@ struct AchievementReward {
     static AchievementReward read(const TableRow& cells) {
         AchievementReward reward{cells.integer(0), {}, cells.text(7), cells.integer(8, AMOUNT)};
         for (int level = 0; level < ACHIEVEMENT_LEVEL_COUNT; ++level) {
-            reward.thresholds[level] = cells.integer(1 + level, AMOUNT);
+            reward.thresholds[level] = cells.integer(1 + level, COST);
         }
         return reward;
     }

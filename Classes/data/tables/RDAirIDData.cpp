@@ -15,7 +15,7 @@ std::vector<UpgradeCost> readCosts(const TableRow& cells, int kindsColumn) {
     std::vector<UpgradeCost> costs;
     for (std::size_t step = 0; step < steps.size() && step < kinds.size(); ++step) {
         std::vector<int> amounts = TableRow::parseList(steps[step]);
-        cells.keepWithin(amounts, kindsColumn + 1, AMOUNT);
+        cells.keepWithin(amounts, kindsColumn + 1, COST);
         for (int amount : amounts) {
             costs.push_back({static_cast<Currency>(kinds[step]), amount});
         }
@@ -26,8 +26,8 @@ std::vector<UpgradeCost> readCosts(const TableRow& cells, int kindsColumn) {
 } // namespace
 
 AirData AirData::read(const TableRow& cells) {
-    return {cells.integer(0, POSITION), cells.text(1),       cells.integer(2, AMOUNT), cells.integer(3),
-            cells.integer(4, AMOUNT),   readCosts(cells, 5), readCosts(cells, 7),      readCosts(cells, 9)};
+    return {cells.integer(0, POSITION), cells.text(1),       cells.integer(2, COST), cells.integer(3),
+            cells.integer(4, COST),     readCosts(cells, 5), readCosts(cells, 7),    readCosts(cells, 9)};
 }
 
 const UpgradeCost* RDAirIDData::findStep(const std::vector<UpgradeCost>& costs, int step) {

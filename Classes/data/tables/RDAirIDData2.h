@@ -10,7 +10,7 @@ struct AirData2 {
     int costNum = 0;
 
     static AirData2 read(const TableRow& cells) {
-        return {cells.list(0, AMOUNT), cells.list(1, AMOUNT), cells.integer(2, AMOUNT)};
+        return {cells.list(0, COST), cells.list(1, COST), cells.integer(2, COST)};
     }
 };
 

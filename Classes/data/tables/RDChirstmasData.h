@@ -11,7 +11,7 @@ struct ChirstmasData {
     int rate = 0;
 
     static ChirstmasData read(const TableRow& cells) {
-        return {cells.integer(0), cells.image(1), cells.integer(2, AMOUNT), cells.integer(3, AMOUNT)};
+        return {cells.integer(0), cells.image(1), cells.integer(2, COST), cells.integer(3, AMOUNT)};
     }
 };
 

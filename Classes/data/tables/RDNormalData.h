@@ -25,8 +25,8 @@ struct NormalData {
                 cells.list(5),
                 cells.list(6),
                 cells.list(7),
-                cells.integer(8, AMOUNT),
-                cells.integer(9, AMOUNT)};
+                cells.integer(8, COST),
+                cells.integer(9, COST)};
     }
 };
 

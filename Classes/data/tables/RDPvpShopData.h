@@ -8,7 +8,7 @@ struct PvpShop {
     cc::AnimationID image;
     int price = 0; ///< PvP coins.
 
-    static PvpShop read(const TableRow& cells) { return {cells.image(0), cells.integer(1, AMOUNT)}; }
+    static PvpShop read(const TableRow& cells) { return {cells.image(0), cells.integer(1, COST)}; }
 };
 
 /// The goods of the PvP shop.

@@ -12,8 +12,8 @@ struct WingmanData {
     std::vector<int> upgradeCosts; ///< Coins.
 
     static WingmanData read(const TableRow& cells) {
-        return {cells.integer(0, POSITION), cells.text(1), cells.integer(2, AMOUNT), cells.list(3, AMOUNT),
-                cells.list(4, AMOUNT)};
+        return {cells.integer(0, POSITION), cells.text(1), cells.integer(2, COST), cells.list(3, COST),
+                cells.list(4, COST)};
     }
 };
 

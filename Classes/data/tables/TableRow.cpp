@@ -29,7 +29,7 @@ int TableRow::integer(int column, TableRange range) const {
     if (range.holds(value))
         return value;
     refuse(column, value, range);
-    return 0;
+    return range.miss;
 }
 
 const std::string& TableRow::text(int column) const {
@@ -60,13 +60,13 @@ void TableRow::keepWithin(std::vector<int>& numbers, int column, TableRange rang
     const auto outside = [range](int value) { return !range.holds(value); };
     if (const auto first = std::ranges::find_if(numbers, outside); first != numbers.end()) {
         refuse(column, *first, range);
-        std::ranges::replace_if(numbers, outside, 0);
+        std::ranges::replace_if(numbers, outside, range.miss);
     }
 }
 
 void TableRow::refuse(int column, int value, TableRange range) const {
-    tessel::log("Table %d, row %d, column %d: %d is outside %d to %d, and reads as 0", tableType, row, column, value,
-                range.least, range.most);
+    tessel::log("Table %d, row %d, column %d: %d is outside %d to %d, and reads as %d", tableType, row, column, value,
+                range.least, range.most, range.miss);
 }
 
 std::vector<int> TableRow::parseList(const std::string& text) {

@@ -168,7 +168,9 @@ private:
         png_progressive_combine_row(png, reinterpret_cast<png_bytep>(&image.at(0, static_cast<int>(number))), row);
         if (pass == of(png).lastPass && number + 1 == static_cast<png_uint_32>(image.getHeight())) {
             of(png).finished = true;
-            png_process_data_pause(png, 0);
+            // Left as an error leaves it: a pause here would have the decoder go on over bytes that it no longer
+            // holds, for ever when the file ends inside its image data.
+            png_longjmp(png, 1);
         }
     }
 
@@ -194,6 +196,17 @@ void countScans(j_common_ptr common) {
     }
 }
 
+/// A row that the decoder gave as four inks, cyan, magenta, yellow and black in the places of red, green, blue and
+/// alpha, made opaque colours. Files that carry Adobe's marker store each ink inverted, 255 for none.
+void inksToColours(std::span<Color4B> row, bool inverted) {
+    const auto paper = [inverted](std::uint8_t ink) { return inverted ? ink : UCHAR_MAX - ink; };
+    for (Color4B& pixel : row) {
+        const int white = paper(pixel.a);
+        pixel = Color4B(paper(pixel.r) * white / UCHAR_MAX, paper(pixel.g) * white / UCHAR_MAX,
+                        paper(pixel.b) * white / UCHAR_MAX, UCHAR_MAX);
+    }
+}
+
 std::optional<Image> decodeJpeg(std::string_view file, const std::string& name) {
     jpeg_decompress_struct decoder{};
     JpegErrors errors{};
@@ -209,12 +222,17 @@ std::optional<Image> decodeJpeg(std::string_view file, const std::string& name) 
         decoder.progress = &progress.manager;
         jpeg_mem_src(&decoder, reinterpret_cast<const unsigned char*>(file.data()), file.size());
         jpeg_read_header(&decoder, TRUE);
-        decoder.out_color_space = JCS_EXT_RGBA;
+        // The decoder turns no inks into colours itself, but gives them four bytes a pixel as it would colours.
+        const bool inks = decoder.jpeg_color_space == JCS_CMYK || decoder.jpeg_color_space == JCS_YCCK;
+        decoder.out_color_space = inks ? JCS_CMYK : JCS_EXT_RGBA;
         jpeg_start_decompress(&decoder);
         image.emplace(static_cast<int>(decoder.output_width), static_cast<int>(decoder.output_height));
         while (decoder.output_scanline < decoder.output_height) {
-            JSAMPROW row = reinterpret_cast<JSAMPROW>(&image->at(0, static_cast<int>(decoder.output_scanline)));
+            Color4B* first = &image->at(0, static_cast<int>(decoder.output_scanline));
+            JSAMPROW row = reinterpret_cast<JSAMPROW>(first);
             jpeg_read_scanlines(&decoder, &row, 1);
+            if (inks)
+                inksToColours({first, decoder.output_width}, decoder.saw_Adobe_marker);
         }
         // What follows the last row is never read.
         jpeg_destroy_decompress(&decoder);

@@ -78,7 +78,35 @@ TEST_F(ImageFiles, APngIsReadToItsLastRowAndNoFurther) {
     // Two GiB of zeros after the rows, and check sums that would fail at the end of the chunk and of the stream.
     const std::string bomb = support::crafted::deflateBomb(64, 2048);
     EXPECT_EQ(Image::decode(bomb.data(), bomb.size()), Image(64, 64));
+    // The same cut inside its image data, well after the last row.
+    constexpr std::size_t CUT = 4096;
+    EXPECT_EQ(Image::decode(bomb.data(), CUT), Image(64, 64));
     EXPECT_EQ(logLines, 0);
+}
+
+TEST_F(ImageFiles, AJpegOfInksDecodesToOpaqueColours) {
+    // Adobe's files store each ink inverted: 255 is no ink.
+    const struct {
+        std::array<std::uint8_t, 4> inks;
+        Color4B colour;
+    } cases[]{
+        {{255, 255, 255, 255}, Color4B(255, 255, 255, 255)},
+        {{255, 0, 0, 255}, Color4B(255, 0, 0, 255)},
+        {{0, 255, 255, 255}, Color4B(0, 255, 255, 255)},
+        {{255, 255, 255, 0}, Color4B(0, 0, 0, 255)},
+    };
+    constexpr int SIDE = 16;
+    constexpr int TOLERANCE = 4;
+    for (const auto& [inks, colour] : cases) {
+        const std::string file = support::crafted::jpegOfInks(SIDE, inks);
+        const std::optional<Image> decoded = Image::decode(file.data(), file.size());
+        ASSERT_TRUE(decoded) << int(inks[0]) << " " << int(inks[1]) << " " << int(inks[2]) << " " << int(inks[3]);
+        const Color4B pixel = decoded->at(SIDE / 2, SIDE / 2);
+        EXPECT_NEAR(pixel.r, colour.r, TOLERANCE);
+        EXPECT_NEAR(pixel.g, colour.g, TOLERANCE);
+        EXPECT_NEAR(pixel.b, colour.b, TOLERANCE);
+        EXPECT_EQ(pixel.a, colour.a);
+    }
 }
 
 TEST_F(ImageFiles, AJpegOfTooManyScansIsRefusedWithOneLine) {
