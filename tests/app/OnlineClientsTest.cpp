@@ -135,6 +135,21 @@ TEST_F(OnlineClients, RankRepliesLeaveOutThePlayerAndWhatIsNoRecord) {
     EXPECT_THAT(host->events, Contains("load_success"));
 }
 
+TEST_F(OnlineClients, ARankRangeGivesNoMorePlayersThanAskedForWhateverTheReplyNames) {
+    logIn();
+    std::string reply = R"({"status":1,"data":{"9":3)";
+    for (int user = 0; user < 20'000; ++user)
+        reply += ",\"u" + std::to_string(user) + "\":1";
+    server.replyWith(reply + "}}");
+    ranks.pullRankUserData(BOARD, 1, 2, 1, [&](auto& entries, auto&) {
+        EXPECT_THAT(entries,
+                    ElementsAre(qor::RankUserData{"9", 3}, qor::RankUserData{"u0", 1}, qor::RankUserData{"u1", 1}));
+        heard.push_back("answered");
+    });
+    settle();
+    EXPECT_THAT(heard, ElementsAre("answered"));
+}
+
 TEST_F(OnlineClients, ARecordsReplyCountsOnlyTheUsersAskedAboutAndEachOnce) {
     logIn();
     std::string reply = R"({"status":1,"data":{"8":"text","8":"again","9":false,"9":false,"6":"stranger")";

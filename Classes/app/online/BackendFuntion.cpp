@@ -9,6 +9,7 @@
 #include "qorCore/component/tools/Tools.h"
 #include "tessel/base/Clock.h"
 
+#include <algorithm>
 #include <limits>
 #include <set>
 
@@ -140,12 +141,14 @@ void BackendFuntion::postRankScore(const Board& board, float score, Done done) {
 void BackendFuntion::pullRankUserData(const Board& board, int start, int end, int order, RanksDone done) {
     cc::FormBody body = signedBody(userId, board);
     body.add("start", std::to_string(start)).add("end", std::to_string(end)).add("order", std::to_string(order));
-    post("/Appdata/getRankRange", body, ANY_LENGTH, [this, done](const Reply& reply) {
+    // The players asked for, above and below the player; a reply may name any number, and each costs requests later.
+    const auto asked = static_cast<std::size_t>(std::max(start, 0)) + static_cast<std::size_t>(std::max(end, 0));
+    post("/Appdata/getRankRange", body, ANY_LENGTH, [this, done, asked](const Reply& reply) {
         std::vector<RankUserData> entries;
         if (!reply.members())
             return cc::callIfSet(done, entries, reply.trouble());
         for (const auto& entry : reply.members()->GetObject())
-            if (entry.value.IsNumber() && entry.name.GetString() != userId)
+            if (entry.value.IsNumber() && entry.name.GetString() != userId && entries.size() < asked)
                 entries.push_back({entry.name.GetString(), static_cast<float>(entry.value.GetDouble())});
         cc::callIfSet(done, entries, "");
     });

@@ -55,6 +55,7 @@ public:
 
     void postRankScore(const Board& board, float score, Done done);
     /// The player's own entry is left out.
+    /// At most `start` + `end` other players, the first that the reply names, however many it names.
     void pullRankUserData(const Board& board, int start, int end, int order, RanksDone done);
     void removeUserFromRank(Text user, const Board& board, Done done);
     void commitUserData(Text key, Text value, Done done);

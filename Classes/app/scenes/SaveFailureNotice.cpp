@@ -22,11 +22,18 @@ bool isCalm(const tessel::Scene& scene) {
 
 void tellWhenDue(tessel::Scene& scene) {
     GameData& data = GameData::getInstance();
+    cc::UIManager& ui = cc::UIManager::getInstance();
+    // A tutorial that begins while the notice is open would lead the player's taps to the controls under it: the
+    // notice gives way, and is told again once the tutorial is over.
+    if (data.saveFailureTold && cc::TeachManager::getInstance().isTeaching() && ui.isPopUpFormExit(FORM)) {
+        ui.removePopUpFormByName(FORM);
+        data.saveFailureTold = false;
+    }
     if (data.saveFailureTold || !tessel::KeyValueStore::instance().isFailing() || !isCalm(scene))
         return;
     // Tried once: a pack without the notice has its one log line.
     data.saveFailureTold = true;
-    cc::UIManager::getInstance().popUpFormByName(FORM);
+    ui.popUpFormByName(FORM);
 }
 
 } // namespace

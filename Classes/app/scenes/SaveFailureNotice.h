@@ -6,7 +6,8 @@ class Scene;
 
 // The notice that the player's progress cannot be saved. The save keeps in memory what it could not write and writes
 // it with the next commit that can, so nothing is lost unless the game ends first; the player hears of it once a run,
-// on the menus, when no tutorial, leaving pop-up or change of scene would be cut short.
+// on the menus, when no tutorial, leaving pop-up or change of scene would be cut short. A tutorial that begins over the
+// notice takes its place, and the notice is told once the tutorial is over.
 namespace qor::saveFailureNotice {
 
 /// The notice's layout.
