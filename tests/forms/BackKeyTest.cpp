@@ -1,5 +1,6 @@
 // Every pop-up that has a class answers the back key as its constructor declares: it closes at once, closes at the
-// next unnamed refresh, or stays for the reason that it gives. Each is opened over the cover, alone on top.
+// next unnamed refresh, or stays for the reason that it gives. Each is opened over the cover, alone on top. A pop-up is
+// watched without being kept alive: a freed one must not pass for whatever the game opens next at its address.
 
 #include "app/RuntimeConfigManager.h"
 #include "data/GameData.h"
@@ -7,6 +8,7 @@
 #include "qorCore/component/scene/GameStateManager.h"
 #include "qorCore/component/tutorial/TeachManager.h"
 #include "qorCore/component/ui/UIManager.h"
+#include "qorCore/component/ui/WeakElement.h"
 #include "tests/drive/Driver.h"
 #include "tests/drive/Screen.h"
 
@@ -18,9 +20,12 @@
 namespace {
 
 using Answer = qor::FormBase::BackKeyAnswer;
+using Watched = cc::WeakElement<cc::UIBase>;
 
 /// The forms that the scenes show themselves, which are no pop-ups.
 const std::set<std::string> SCENE_FORMS{"logo", "loading", "cover", "interface", "battle_ui"};
+/// The pop-ups whose layouts close them as they enter, so that the back key finds them gone.
+const std::set<std::string> LEAVE_AS_THEY_ENTER{"teachitem"};
 /// Enough for a pop-up to come in, and for one to play its leave animation.
 constexpr int SETTLE_FRAMES = 40;
 /// Enough for a change of scene that a pop-up began to end.
@@ -41,14 +46,14 @@ class EveryPopUp : public testing::Test {
 protected:
     EveryPopUp() { game.run("set showteach 1\nwait cover"); }
 
-    bool isOpen(const cc::UIBase* popUp) const {
+    bool isOpen(const Watched& popUp) const {
         const std::vector<cc::UIBase*> open = ui.getPopUpForms();
-        return std::ranges::find(open, popUp) != open.end();
+        return popUp && std::ranges::find(open, popUp.get()) != open.end();
     }
 
     /// Closes what the pop-up opened over itself, and ends a lesson that it began, which holds some back keys off.
-    void bringToTop(const cc::UIBase* popUp) {
-        while (isOpen(popUp) && ui.getTopPopUpForm() != popUp) {
+    void bringToTop(const Watched& popUp) {
+        while (isOpen(popUp) && ui.getTopPopUpForm() != popUp.get()) {
             ui.removePopUpForm();
             game.frames(REACTION_FRAMES);
         }
@@ -81,14 +86,24 @@ TEST_F(EveryPopUp, AnswersTheBackKeyAsItDeclares) {
         if (SCENE_FORMS.contains(name) || !ui.hasFormClass(name))
             continue;
         SCOPED_TRACE(name);
-        cc::UIBase* popUp = ui.popUpFormByName(name);
+        const Watched popUp(ui.popUpFormByName(name));
         ASSERT_TRUE(popUp) << name;
-        const qor::FormBase* form = formIn(popUp);
+        const qor::FormBase* form = formIn(popUp.get());
         ASSERT_TRUE(form) << name;
         const Answer answer = form->backKeyAnswer();
         const std::string reason = form->backKeyIgnoredBecause();
         game.frames(SETTLE_FRAMES);
         bringToTop(popUp);
+        const bool leavesAsItEnters = LEAVE_AS_THEY_ENTER.contains(name);
+        EXPECT_EQ(isOpen(popUp), !leavesAsItEnters)
+            << name << (leavesAsItEnters ? " stays, though its layout closes it" : " leaves before the back key");
+        if (!isOpen(popUp)) {
+            EXPECT_EQ(answer, Answer::Ignores) << name << " is gone, so the back key cannot reach it";
+            EXPECT_FALSE(reason.empty()) << name;
+            backToCover();
+            ++checked;
+            continue;
+        }
         game.back();
         game.frames(REACTION_FRAMES);
         if (answer == Answer::Ignores) {
