@@ -103,8 +103,15 @@ std::string jpegOf(const std::string& png) {
     return bytes;
 }
 
-std::string jpegOfInks(std::uint32_t side, const std::array<std::uint8_t, 4>& inks) {
-    constexpr int QUALITY = 95;
+namespace {
+
+/// The encoder's own quality, when none is set.
+constexpr int DEFAULT_QUALITY = 75;
+
+/// A square JPEG whose scan lines `row` fills from their numbers; a progressive one spreads them over passes.
+template <typename Row>
+std::string encodedJpeg(std::uint32_t side, int components, J_COLOR_SPACE space, int quality, bool progressive,
+                        Row row) {
     jpeg_compress_struct encoder{};
     jpeg_error_mgr errors{};
     encoder.err = jpeg_std_error(&errors);
@@ -112,18 +119,18 @@ std::string jpegOfInks(std::uint32_t side, const std::array<std::uint8_t, 4>& in
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
     jpeg_mem_dest(&encoder, &buffer, &size);
-    encoder.image_width = side;
-    encoder.image_height = side;
-    encoder.input_components = static_cast<int>(inks.size());
-    encoder.in_color_space = JCS_CMYK;
+    encoder.image_width = encoder.image_height = side;
+    encoder.input_components = components;
+    encoder.in_color_space = space;
     jpeg_set_defaults(&encoder);
-    jpeg_set_quality(&encoder, QUALITY, TRUE);
+    jpeg_set_quality(&encoder, quality, TRUE);
+    if (progressive)
+        jpeg_simple_progression(&encoder);
     jpeg_start_compress(&encoder, TRUE);
-    std::vector<std::uint8_t> row;
-    for (std::uint32_t x = 0; x < side; ++x)
-        row.insert(row.end(), inks.begin(), inks.end());
+    std::vector<JSAMPLE> line(static_cast<std::size_t>(components) * side);
     while (encoder.next_scanline < side) {
-        JSAMPROW rows[] = {row.data()};
+        row(encoder.next_scanline, line);
+        JSAMPROW rows[] = {line.data()};
         jpeg_write_scanlines(&encoder, rows, 1);
     }
     jpeg_finish_compress(&encoder);
@@ -131,6 +138,17 @@ std::string jpegOfInks(std::uint32_t side, const std::array<std::uint8_t, 4>& in
     std::string bytes(reinterpret_cast<const char*>(buffer), size);
     std::free(buffer);
     return bytes;
+}
+
+} // namespace
+
+std::string jpegOfInks(std::uint32_t side, const std::array<std::uint8_t, 4>& inks) {
+    constexpr int QUALITY = 95;
+    return encodedJpeg(side, static_cast<int>(inks.size()), JCS_CMYK, QUALITY, false,
+                       [&](std::uint32_t, std::vector<JSAMPLE>& line) {
+                           for (std::size_t x = 0; x < line.size(); ++x)
+                               line[x] = inks[x % inks.size()];
+                       });
 }
 
 std::string pngOf(const tessel::Image& picture, bool interlaced) {
@@ -182,30 +200,11 @@ std::string pngShortOfARow(std::uint32_t side) {
 }
 
 std::string repeatedScans(std::uint32_t side, int repeats) {
-    jpeg_compress_struct encoder{};
-    jpeg_error_mgr errors{};
-    encoder.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&encoder);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&encoder, &buffer, &size);
-    encoder.image_width = encoder.image_height = side;
-    encoder.input_components = 3;
-    encoder.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&encoder);
-    jpeg_simple_progression(&encoder);
-    jpeg_start_compress(&encoder, TRUE);
-    std::vector<JSAMPLE> row(3 * side);
-    for (std::uint32_t y = 0; y < side; ++y) {
-        for (std::uint32_t x = 0; x < row.size(); ++x)
-            row[x] = static_cast<JSAMPLE>(x / 3 + y);
-        JSAMPROW rows[] = {row.data()};
-        jpeg_write_scanlines(&encoder, rows, 1);
-    }
-    jpeg_finish_compress(&encoder);
-    std::string jpeg(reinterpret_cast<const char*>(buffer), size);
-    std::free(buffer);
-    jpeg_destroy_compress(&encoder);
+    std::string jpeg =
+        encodedJpeg(side, 3, JCS_RGB, DEFAULT_QUALITY, true, [](std::uint32_t y, std::vector<JSAMPLE>& line) {
+            for (std::uint32_t x = 0; x < line.size(); ++x)
+                line[x] = static_cast<JSAMPLE>(x / 3 + y);
+        });
 
     // A scan runs from its marker to the next marker; a zero or a restart number after 0xFF is inside it.
     const auto scanEnd = [&](std::size_t start) {
