@@ -85,8 +85,7 @@ GameLayer::~GameLayer() {
     GameData& data = GameData::getInstance();
     data.powerWaveListener = nullptr;
     data.waveListener = nullptr;
-    for (const int prop : {PropKind::SHIELD, PropKind::BOMB, PropKind::MAX_FIRE})
-        data.setPropType(prop, false);
+    dropUnusedProps();
     if (data.gameMode == BattleMode::Boss && data.firstCompeteBoss)
         data.setFirstCompeteBoss();
     // A dying boss slows the whole game down.
@@ -314,8 +313,17 @@ void GameLayer::leaveTrialFlight() {
     GameData::getInstance().trialOfferPending = true;
 }
 
+void GameLayer::dropUnusedProps() {
+    if (std::exchange(propsDropped, true))
+        return;
+    for (const int prop : {PropKind::SHIELD, PropKind::BOMB, PropKind::MAX_FIRE})
+        GameData::getInstance().setPropType(prop, false);
+}
+
 void GameLayer::destoryGame() {
     releaseOffer();
+    // Now, since "Try again" chooses the next battle's props before this layer goes with its scene.
+    dropUnusedProps();
     // A forgotten scene must not go on to the next wave.
     if (scene)
         scene->stopSpeed();

@@ -151,6 +151,8 @@ private:
     void holdForOffer();
     void releaseOffer();
     void clearScreenOnRequest();
+    /// The props chosen for this battle and never used are gone with it, once.
+    void dropUnusedProps();
     Player* livingHero() const;
     int startFireLevel() const;
 
@@ -170,6 +172,7 @@ private:
     bool startFireBonus = false;
     bool won = false;
     bool heldForOffer = false;
+    bool propsDropped = false;
     std::map<std::pair<int, bool>, tessel::Node*> bulletParents;
     std::vector<tessel::Scheduler::Target> pausedTargets;
     tessel::Ref<tessel::ActionManager> pauseActionManager;
