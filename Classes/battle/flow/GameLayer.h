@@ -154,6 +154,9 @@ private:
     /// The props chosen for this battle and never used are gone with it, once.
     void dropUnusedProps();
     Player* livingHero() const;
+    /// Claimed by this layer as it went down.
+    bool isOwnTouch(const tessel::Touch& touch) const;
+    void forgetTouch(const tessel::Touch& touch);
     int startFireLevel() const;
 
     void initFirePips();
@@ -180,6 +183,8 @@ private:
     tessel::Ref<tessel::Node> countdown;
     tessel::DrawNode* debugDrawNode = nullptr;
     tessel::Ref<tessel::EventListener> touchListener;
+    tessel::Ref<tessel::EventListener> earlierTouchListener;
+    std::vector<tessel::Ref<tessel::Touch>> ownTouches;
     tessel::Node* hurtFlash = nullptr;
 
     /// One for each prop button, in world space.
