@@ -1,5 +1,6 @@
 #include "tests/forms/shop/ShopForms.h"
 #include "data/PVEDataManager.h"
+#include "data/Products.h"
 #include "forms/common/Controls.h"
 #include "forms/common/Navigation.h"
 #include "qorCore/component/ui/UIBase.h"
@@ -106,6 +107,24 @@ TEST_F(ShopForms, AClosingFormLeavesALaterFormsPurchaseSlotAlone) {
     qor::closePopUp("999bao");
     game.run("frames 3\n tap shopui1 or47\n wait buyR\n tap buyR bt1\n wait shop\n back\n wait cover\n frames 2");
     EXPECT_FALSE(data().payGemCallBack);
+}
+
+TEST_F(ShopForms, ASecondBoxPackBoughtWhileTheFirstIsAnnouncedBringsNoSecondSuccess) {
+    open("shop");
+    data().showPayGemCallBackFunc(qor::Product::BOX_PACK);
+    game.frames(10);
+    ASSERT_EQ(game.query("form"), "boxtip");
+    data().showPayGemCallBackFunc(qor::Product::BOX_PACK);
+    int successes = 0;
+    for (int step = 0; step < 100 && game.query("form") != "shop"; ++step) {
+        if (game.query("form") == "buyR") {
+            ++successes;
+            game.run("tap buyR bt1");
+        }
+        game.frames(20);
+    }
+    EXPECT_EQ(game.query("form"), "shop");
+    EXPECT_EQ(successes, 1);
 }
 
 TEST_F(ShopForms, OffersThatTheMenusAlreadyShowKeepTheirWindowAndLeadNowhere) {
