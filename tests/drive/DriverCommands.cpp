@@ -7,6 +7,7 @@
 #include "qorCore/component/ui/UIEditBox.h"
 #include "qorCore/component/ui/UILabelBase.h"
 #include "qorCore/component/ui/UIManager.h"
+#include "qorCore/component/ui/UIProgressBar.h"
 #include "server/StandInServer.h"
 #include "tessel/base/Clock.h"
 #include "tessel/base/Log.h"
@@ -58,6 +59,12 @@ std::string textOf(const std::string& form, const std::string& control) {
     if (const auto* box = dynamic_cast<cc::UIEditBox*>(shown))
         return box->getText();
     return shown ? "(shown)" : "(hidden)";
+}
+
+/// How full a progress bar is, in whole percent.
+std::string percentOf(const std::string& form, const std::string& control) {
+    const auto* bar = dynamic_cast<cc::UIProgressBar*>(findShownControl(form, control));
+    return bar ? std::to_string(std::lround(bar->getPercent())) : "(no bar)";
 }
 
 /// Where a tap on the control lands, as "x y".
@@ -251,6 +258,10 @@ std::string Driver::query(Command& command) const {
     if (what == "text") {
         const std::string form = command.word();
         return textOf(form, command.word());
+    }
+    if (what == "percent") {
+        const std::string form = command.word();
+        return percentOf(form, command.word());
     }
     if (what == "plane") {
         const qor::Player* hero = qor::GameLayer::getCurrentHero();
