@@ -2,6 +2,7 @@
 #include "data/PVEDataManager.h"
 #include "data/Products.h"
 #include "forms/common/Controls.h"
+#include "forms/common/Goods.h"
 #include "forms/common/Navigation.h"
 #include "qorCore/component/ui/UIBase.h"
 #include "tessel/base/Clock.h"
@@ -70,6 +71,28 @@ TEST_F(ShopForms, PropShopSellsForExactlyItsPrice) {
         EXPECT_EQ(game.query("text buyitem tb4"), sale.price);
         EXPECT_EQ(gainsOfTap("buyitem", "bt1"), sale.gains);
         EXPECT_EQ(game.query("form"), sale.formAfter);
+    }
+}
+
+TEST_F(ShopForms, TheShortageNoticeNamesTheCurrencyThatIsShort) {
+    const struct {
+        Currency currency;
+        const char* title;
+        const char* words;
+        const char* picture;
+    } cases[]{{Currency::Coins, "tb1", "Not enough coins", "or1"},
+              {Currency::Jewels, "tb2", "Not enough jewels", "or2"},
+              {Currency::Debris, "tb3", "Not enough titan debris", "or3"}};
+    for (const auto& [currency, title, words, picture] : cases) {
+        EXPECT_FALSE(qor::spendOrShowShortage(currency, 1'000'000));
+        game.run("wait morestar");
+        for (const auto& other : cases) {
+            const bool isShort = other.currency == currency;
+            EXPECT_EQ(game.query(std::string("text morestar ") + other.title), isShort ? words : "(hidden)") << words;
+            EXPECT_EQ(game.query(std::string("text morestar ") + other.picture), isShort ? "(shown)" : "(hidden)")
+                << words;
+        }
+        game.run("tap morestar bt1\n wait cover");
     }
 }
 
