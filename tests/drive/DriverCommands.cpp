@@ -7,6 +7,7 @@
 #include "qorCore/component/ui/UIEditBox.h"
 #include "qorCore/component/ui/UILabelBase.h"
 #include "qorCore/component/ui/UIManager.h"
+#include "qorCore/component/ui/UIProgressBar.h"
 #include "server/StandInServer.h"
 #include "tessel/base/Clock.h"
 #include "tessel/base/Log.h"
@@ -66,7 +67,13 @@ std::string pointText(tessel::Vec2 point) {
     return std::to_string(std::lround(point.x)) + ' ' + std::to_string(std::lround(point.y));
 }
 
-/// Where a tap on the control lands.
+/// How full a progress bar is, in whole percent.
+std::string percentOf(const std::string& form, const std::string& control) {
+    const auto* bar = dynamic_cast<cc::UIProgressBar*>(findShownControl(form, control));
+    return bar ? std::to_string(std::lround(bar->getPercent())) : "(no bar)";
+}
+
+/// Where a tap on the control lands, as "x y".
 std::string placeOf(const std::string& form, const std::string& control) {
     const cc::UIBase* shown = findShownControl(form, control);
     if (!shown)
@@ -263,6 +270,10 @@ std::string Driver::query(Command& command) const {
     if (what == "text") {
         const std::string form = command.word();
         return textOf(form, command.word());
+    }
+    if (what == "percent") {
+        const std::string form = command.word();
+        return percentOf(form, command.word());
     }
     if (what == "plane") {
         const qor::Player* hero = qor::GameLayer::getCurrentHero();
