@@ -4,6 +4,7 @@
 #include "battle/flow/GameLayer.h"
 #include "battle/player/Player.h"
 #include "data/ECOManager.h"
+#include "data/GameData.h"
 #include "qorCore/component/ui/UIEditBox.h"
 #include "qorCore/component/ui/UILabelBase.h"
 #include "qorCore/component/ui/UIManager.h"
@@ -43,6 +44,16 @@ bool matches(const std::string& actual, const std::string& wanted) {
     const auto number = wholeNumber(actual.substr(0, actual.find(' ')));
     const auto bound = wholeNumber(wanted.substr(1));
     return number && bound && (wanted[0] == '<' ? number < bound : number > bound);
+}
+
+/// The numbers of the unlocked planes in order, as "0 1 2 10", whatever the save's text of them looks like.
+std::string unlockedPlanes() {
+    std::string planes;
+    for (int plane = 0; plane < PLANE_COUNT; ++plane) {
+        if (GameData::getInstance().planeUnlocked.test(plane))
+            planes += (planes.empty() ? "" : " ") + std::to_string(plane);
+    }
+    return planes;
 }
 
 template <class Texts>
@@ -275,6 +286,8 @@ std::string Driver::query(Command& command) const {
         const std::string form = command.word();
         return percentOf(form, command.word());
     }
+    if (what == "planes")
+        return unlockedPlanes();
     if (what == "plane") {
         const qor::Player* hero = qor::GameLayer::getCurrentHero();
         return hero ? std::to_string(hero->getPlaneId()) : "(none)";
