@@ -4,7 +4,7 @@ import functools
 import math
 import re
 
-from .game_rules import FESTIVAL_PLANE
+from .game_rules import FESTIVAL_PLANE, LAST_PLANE_WITH_SHIPS_ON_SALE
 from .roster import PLANE_COUNT, PLANE_NAMES
 
 FUNCTIONS = {function.__name__: function for function in
@@ -23,8 +23,10 @@ FUNCTIONS |= {
     "noise": lambda *seeds: math.sin(sum(seed * (12.9898 + 65.3 * place)
                                          for place, seed in enumerate(seeds)) + 1) * 43758.5453 % 1,
 }
-# Whatever there is one of for each plane goes over these; a plane with a part of its own is named by the game's rules.
-FUNCTIONS |= {"PLANE_COUNT": PLANE_COUNT, "PLANE_NAMES": PLANE_NAMES, "FESTIVAL_PLANE": FESTIVAL_PLANE}
+# Whatever there is one of for each plane goes over these; a plane with a part of its own is named by the game's rules,
+# as is the last plane whose ships the game sells.
+FUNCTIONS |= {"PLANE_COUNT": PLANE_COUNT, "PLANE_NAMES": PLANE_NAMES, "FESTIVAL_PLANE": FESTIVAL_PLANE,
+              "LAST_PLANE_WITH_SHIPS_ON_SALE": LAST_PLANE_WITH_SHIPS_ON_SALE}
 
 HEX_COLOUR = re.compile(r"""("[^"]*"|'[^']*')|#([0-9a-fA-F]{3,8})\b""")
 OPTION = re.compile(r"([A-Za-z_][\w-]*)=(?!=)(.*)", re.S)

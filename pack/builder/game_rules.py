@@ -1,8 +1,8 @@
 """The rules of the game that the pack is made to fit, read from the game's own table of them.
 
-The screen that layouts and levels are made for, the frame rate, the stars of a level and the planes with a part of
-their own are the game's. The builder reads each from `Classes/data/GameRules.h` by its name there, and never writes
-one again.
+The screen that layouts and levels are made for, the frame rate, the stars of a level, the planes with a part of
+their own and the planes whose ships are sold are the game's. The builder reads each from `Classes/data/GameRules.h`
+by its name there, and never writes one again.
 """
 
 import re
@@ -34,3 +34,4 @@ DESIGN_SIZE = _rule("DESIGN_WIDTH"), _rule("DESIGN_HEIGHT")
 FRAMES_PER_SECOND = _rule("FRAMES_PER_SECOND")
 STARS_PER_LEVEL = _rule("STARS_PER_LEVEL")
 FESTIVAL_PLANE = _rule("FESTIVAL_PLANE")
+LAST_PLANE_WITH_SHIPS_ON_SALE = _rule("LAST_PLANE_WITH_SHIPS_ON_SALE")
