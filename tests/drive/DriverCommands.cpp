@@ -5,6 +5,7 @@
 #include "battle/player/Player.h"
 #include "data/ECOManager.h"
 #include "data/GameData.h"
+#include "data/WingmanManager.h"
 #include "qorCore/component/ui/UIEditBox.h"
 #include "qorCore/component/ui/UILabelBase.h"
 #include "qorCore/component/ui/UIManager.h"
@@ -46,14 +47,13 @@ bool matches(const std::string& actual, const std::string& wanted) {
     return number && bound && (wanted[0] == '<' ? number < bound : number > bound);
 }
 
-/// The numbers of the unlocked planes in order, as "0 1 2 10", whatever the save's text of them looks like.
-std::string unlockedPlanes() {
-    std::string planes;
-    for (int plane = 0; plane < PLANE_COUNT; ++plane) {
-        if (GameData::getInstance().planeUnlocked.test(plane))
-            planes += (planes.empty() ? "" : " ") + std::to_string(plane);
-    }
-    return planes;
+/// The numbers of the unlocked planes or wingmen in order, as "0 1 2 10", whatever the save's text of them looks like.
+template <int COUNT>
+std::string unlockedNumbers(const Bits<COUNT>& unlocked) {
+    std::string numbers;
+    for (int number : unlocked.indices())
+        numbers += (numbers.empty() ? "" : " ") + std::to_string(number);
+    return numbers;
 }
 
 template <class Texts>
@@ -287,7 +287,9 @@ std::string Driver::query(Command& command) const {
         return percentOf(form, command.word());
     }
     if (what == "planes")
-        return unlockedPlanes();
+        return unlockedNumbers(GameData::getInstance().planeUnlocked);
+    if (what == "wingmen")
+        return unlockedNumbers(WingmanManager::getInstance().wingmanUnlocked);
     if (what == "plane") {
         const qor::Player* hero = qor::GameLayer::getCurrentHero();
         return hero ? std::to_string(hero->getPlaneId()) : "(none)";
