@@ -4,6 +4,7 @@
 #include "data/GameData.h"
 #include "data/Products.h"
 #include "data/WingmanManager.h"
+#include "forms/common/Controls.h"
 #include "forms/common/Navigation.h"
 #include "qorCore/component/base/Lookup.h"
 
@@ -16,6 +17,16 @@ Goods goodsOf(Currency currency, int count) {
         return Goods::debris(count);
     return currency == Currency::Coins ? Goods::coins(count) : Goods::jewels(count);
 }
+
+/// What the shortage notice shows of each currency.
+struct ShortageLook {
+    Currency currency;
+    const char* title;
+    const char* picture;
+};
+
+constexpr ShortageLook SHORTAGE_LOOKS[]{
+    {Currency::Coins, "tb1", "or1"}, {Currency::Jewels, "tb2", "or2"}, {Currency::Debris, "tb3", "or3"}};
 
 } // namespace
 
@@ -55,11 +66,19 @@ void grantAndShowItem(int itemKind, int count) {
 
 bool spendOrShowShortage(Currency currency, int price) {
     if (!ECOManager::getInstance().canAfford(currency, price)) {
-        openPopUp("morestar");
+        showShortage(currency);
         return false;
     }
     grant(goodsOf(currency, -price));
     return true;
+}
+
+void showShortage(Currency currency) {
+    const Controls notice(openPopUp("morestar"));
+    for (const auto& [each, title, picture] : SHORTAGE_LOOKS) {
+        notice.show(title, each == currency);
+        notice.show(picture, each == currency);
+    }
 }
 
 std::optional<int> productOfPlane(int plane) {

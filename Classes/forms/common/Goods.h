@@ -16,6 +16,8 @@ void grantAndShowItem(int itemKind, int count);
 
 /// Takes the price. A player who can't afford it keeps everything and is shown the shortage notice.
 bool spendOrShowShortage(Currency currency, int price);
+/// The shortage notice, which names the currency that is short and shows its picture.
+void showShortage(Currency currency);
 
 /// The store product that unlocks a plane. Only planes 3 to 8 have one.
 std::optional<int> productOfPlane(int plane);

@@ -52,6 +52,11 @@ void showReceipt(const std::string& layout) {
     Receipts::getInstance().show(layout);
 }
 
+void showReceiptOnce(const std::string& layout) {
+    if (!isPopUpOpen(layout) && !Receipts::getInstance().isDue(layout))
+        showReceipt(layout);
+}
+
 void showBoughtItem(int kind, int count) {
     Receipts::getInstance().show("getitem",
                                  [kind, count] { GameData::getInstance().disposeBuySccucessItemData(kind, count); });

@@ -29,6 +29,8 @@ void openPage(const std::string& address);
 
 /// Opens a pop-up that tells of goods that arrived ("buyR", "boxtip"), after the receipts shown or waiting already.
 void showReceipt(const std::string& layout);
+/// The same, unless one of that layout is open or waiting already.
+void showReceiptOnce(const std::string& layout);
 /// Opens "getitem" on a reward that was granted already, after the receipts before it. The kind is a `CANBUY_TYPE`.
 void showBoughtItem(int kind, int count);
 /// The same with "getrichang", which also takes `DEBRIS_ITEM`.

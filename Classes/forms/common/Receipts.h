@@ -15,6 +15,8 @@ public:
 
     /// `prepare` runs just before the pop-up opens, to hand it what it shows.
     void show(const std::string& layout, std::function<void()> prepare = {});
+    /// Whether a pop-up of that layout is on screen from here or still waits its turn.
+    bool isDue(const std::string& layout) const;
 
 private:
     struct Receipt {
@@ -26,7 +28,8 @@ private:
     void onGone();
 
     std::deque<Receipt> waiting;
-    bool showing = false;
+    /// The layout on screen, empty while none is.
+    std::string showing;
 };
 
 } // namespace qor

@@ -69,7 +69,7 @@ void FormWmLuckyBxoUI::buyBestWingman() {
     for (const WingmanOffer& offer : WINGMAN_OFFERS) {
         onClick(offer.button, [this, offer] {
             if (!ECOManager::getInstance().canAfford(Currency::Jewels, WINGMAN_JEWELS)) {
-                post([] { openPopUp("morestar"); });
+                post([] { showShortage(Currency::Jewels); });
                 return;
             }
             grant(Goods::jewels(-WINGMAN_JEWELS));

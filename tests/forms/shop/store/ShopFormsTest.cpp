@@ -1,6 +1,8 @@
 #include "tests/forms/shop/ShopForms.h"
 #include "data/PVEDataManager.h"
+#include "data/Products.h"
 #include "forms/common/Controls.h"
+#include "forms/common/Goods.h"
 #include "forms/common/Navigation.h"
 #include "qorCore/component/ui/UIBase.h"
 #include "tessel/base/Clock.h"
@@ -72,6 +74,28 @@ TEST_F(ShopForms, PropShopSellsForExactlyItsPrice) {
     }
 }
 
+TEST_F(ShopForms, TheShortageNoticeNamesTheCurrencyThatIsShort) {
+    const struct {
+        Currency currency;
+        const char* title;
+        const char* words;
+        const char* picture;
+    } cases[]{{Currency::Coins, "tb1", "Not enough coins", "or1"},
+              {Currency::Jewels, "tb2", "Not enough jewels", "or2"},
+              {Currency::Debris, "tb3", "Not enough titan debris", "or3"}};
+    for (const auto& [currency, title, words, picture] : cases) {
+        EXPECT_FALSE(qor::spendOrShowShortage(currency, 1'000'000));
+        game.run("wait morestar");
+        for (const auto& other : cases) {
+            const bool isShort = other.currency == currency;
+            EXPECT_EQ(game.query(std::string("text morestar ") + other.title), isShort ? words : "(hidden)") << words;
+            EXPECT_EQ(game.query(std::string("text morestar ") + other.picture), isShort ? "(shown)" : "(hidden)")
+                << words;
+        }
+        game.run("tap morestar bt1\n wait cover");
+    }
+}
+
 TEST_F(ShopForms, PropShopNeedsNoPictureAndSellsOnceForADoubleTap) {
     ECOManager::getInstance().plusCoin(5000);
     data().buyItemIndex = PropKind::FIRE;
@@ -106,6 +130,24 @@ TEST_F(ShopForms, AClosingFormLeavesALaterFormsPurchaseSlotAlone) {
     qor::closePopUp("999bao");
     game.run("frames 3\n tap shopui1 or47\n wait buyR\n tap buyR bt1\n wait shop\n back\n wait cover\n frames 2");
     EXPECT_FALSE(data().payGemCallBack);
+}
+
+TEST_F(ShopForms, ASecondBoxPackBoughtWhileTheFirstIsAnnouncedBringsNoSecondSuccess) {
+    open("shop");
+    data().showPayGemCallBackFunc(qor::Product::BOX_PACK);
+    game.frames(10);
+    ASSERT_EQ(game.query("form"), "boxtip");
+    data().showPayGemCallBackFunc(qor::Product::BOX_PACK);
+    int successes = 0;
+    for (int step = 0; step < 100 && game.query("form") != "shop"; ++step) {
+        if (game.query("form") == "buyR") {
+            ++successes;
+            game.run("tap buyR bt1");
+        }
+        game.frames(20);
+    }
+    EXPECT_EQ(game.query("form"), "shop");
+    EXPECT_EQ(successes, 1);
 }
 
 TEST_F(ShopForms, OffersThatTheMenusAlreadyShowKeepTheirWindowAndLeadNowhere) {
