@@ -9,6 +9,7 @@
 #include "qorCore/component/ui/UIManager.h"
 #include "tessel/events/EventDispatcher.h"
 #include "tessel/loop/Director.h"
+#include "tessel/net/UrlOpener.h"
 
 namespace qor {
 
@@ -39,6 +40,12 @@ void sendEvent(const std::string& name) {
 void trackEvents(std::initializer_list<const char*> names) {
     for (const char* name : names)
         jniTrackEvent(name);
+}
+
+void openPage(const std::string& address) {
+    const char* notice = tessel::openUrl(address) ? "page_open" : "page_shut";
+    closePopUp(notice);
+    openPopUp(notice);
 }
 
 void showReceipt(const std::string& layout) {

@@ -24,6 +24,8 @@ void fireRefresh(const std::string& name);
 void sendEvent(const std::string& name);
 /// Reports analytics events to the host, in order.
 void trackEvents(std::initializer_list<const char*> names);
+/// Hands a web page to the browser outside the game, and tells the player whether one took it.
+void openPage(const std::string& address);
 
 /// Opens a pop-up that tells of goods that arrived ("buyR", "boxtip"), after the receipts shown or waiting already.
 void showReceipt(const std::string& layout);
