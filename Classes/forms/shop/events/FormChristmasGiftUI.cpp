@@ -23,7 +23,7 @@ FormChristmasGiftUI::FormChristmasGiftUI(Parameters&& parameters) : Form(std::mo
         if (product == Product::CHRISTMAS_PLANE && !data.planeUnlocked.test(FESTIVAL_PLANE))
             data.setPlaneUnclock(FESTIVAL_PLANE);
         showPlaneOffer();
-        showReceipt("buyR");
+        showPurchase(product);
     });
     closeOnBackKey();
     onLeftScene([] { fireRefresh(); });
