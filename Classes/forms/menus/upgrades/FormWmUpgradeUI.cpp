@@ -31,7 +31,7 @@ constexpr const char* FULL_MARK = "or104";
 constexpr const char* CARD_BAR = "or96";
 constexpr const char* CARD_COUNT = "tb27";
 constexpr const char* EQUIP_BUTTON = "or95";
-constexpr const char* EQUIPPED_MARK = "or115";
+constexpr const char* EQUIP_WORDS = "tb34";
 constexpr const char* UNLOCK_BUTTON = "bt9";
 constexpr const char* UNLOCK_COST = "tb29";
 constexpr const char* RETURN_BUTTON = "or107";
@@ -222,8 +222,7 @@ void FormWmUpgradeUI::equip() {
 
 void FormWmUpgradeUI::showEquipped() {
     const bool equipped = isUnlocked(current) && current == equippedOnEditedSide();
-    show(EQUIP_BUTTON, !equipped);
-    show(EQUIPPED_MARK, equipped);
+    setText(EQUIP_WORDS, equipped ? "Equipped" : "Equip");
 }
 
 void FormWmUpgradeUI::unlock() {

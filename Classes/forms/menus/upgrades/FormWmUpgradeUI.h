@@ -31,7 +31,7 @@ private:
     void refreshUnlockInfo();
     void upgrade();
     void equip();
-    /// On the wingman that the edited side has already, the equip button gives way to a mark that says so.
+    /// On the wingman that the edited side has already, the equip button says so.
     void showEquipped();
     void unlock();
     void celebrate();

@@ -258,4 +258,14 @@ TEST_F(ShopForms, ThePacksSuccessListsTheirGoods) {
     }
 }
 
+TEST_F(ShopForms, ARareWingmanBoughtForJewelsIsToldAsNewAndThenAsACard) {
+    ECOManager::getInstance().plusJewel(500);
+    open("liaojichou");
+    for (const char* told : {"New wingman: Volt", "Volt cards x1"}) {
+        game.run("tap liaojichou or9\n wait buyR");
+        EXPECT_EQ(game.query("text buyR tb2"), told);
+        game.run("tap buyR bt1\n wait liaojichou");
+    }
+}
+
 } // namespace
