@@ -13,6 +13,7 @@
 #include "tessel/base/Log.h"
 #include "tessel/loop/Application.h"
 #include "tessel/loop/Director.h"
+#include "tessel/loop/View.h"
 #include "tessel/render/TextureCache.h"
 #include "tessel/storage/KeyValueStore.h"
 #include "tests/drive/Screen.h"
@@ -61,6 +62,11 @@ std::string textOf(const std::string& form, const std::string& control) {
     return shown ? "(shown)" : "(hidden)";
 }
 
+/// A point of the screen as "x y", in whole design units from the top left.
+std::string pointText(tessel::Vec2 point) {
+    return std::to_string(std::lround(point.x)) + ' ' + std::to_string(std::lround(point.y));
+}
+
 /// How full a progress bar is, in whole percent.
 std::string percentOf(const std::string& form, const std::string& control) {
     const auto* bar = dynamic_cast<cc::UIProgressBar*>(findShownControl(form, control));
@@ -72,8 +78,7 @@ std::string placeOf(const std::string& form, const std::string& control) {
     const cc::UIBase* shown = findShownControl(form, control);
     if (!shown)
         throw Failure{"\"" + control + "\" of \"" + form + "\" is hidden, or does not exist"};
-    const tessel::Vec2 point = middleOf(*shown);
-    return std::to_string(std::lround(point.x)) + ' ' + std::to_string(std::lround(point.y));
+    return pointText(middleOf(*shown));
 }
 
 /// What the texture cache holds, as "bytes in count".
@@ -181,6 +186,13 @@ void Driver::carryOut(Command& command) {
              const std::array ends{command.point(), command.point()};
              drag(ends[0], ends[1], command.number());
          }},
+        {"press", [&] { press(command.point()); }},
+        {"move",
+         [&] {
+             const tessel::Vec2 to = command.point();
+             moveHeld(to, command.number());
+         }},
+        {"lift", [&] { lift(); }},
         {"type", [&] { type(command.rest()); }},
         {"back", [&] { back(); }},
         {"background", [&] { running().enterBackground(); }},
@@ -266,6 +278,11 @@ std::string Driver::query(Command& command) const {
     if (what == "plane") {
         const qor::Player* hero = qor::GameLayer::getCurrentHero();
         return hero ? std::to_string(hero->getPlaneId()) : "(none)";
+    }
+    if (what == "hero") {
+        // In the battle's own space, which a shaking screen leaves where it is.
+        const qor::Player* hero = qor::GameLayer::getCurrentHero();
+        return hero ? pointText(tessel::Director::instance().getView()->worldToView(hero->getPosition())) : "(none)";
     }
     if (what == "place") {
         const std::string form = command.word();

@@ -15,6 +15,8 @@ namespace {
 
 using tessel::HttpRequest;
 
+constexpr std::chrono::milliseconds SLOW_HOP{200};
+
 class HttpClient : public testing::Test {
 protected:
     HttpClient() {
@@ -30,6 +32,10 @@ protected:
         server.Get("/echo", [](auto& request, auto& reply) { reply.set_content(request.method, "text/plain"); });
         server.Post("/elsewhere", [this](auto&, auto& reply) { reply.set_redirect(otherHost + "/echo", 307); });
         server.Get("/loop", [](auto&, auto& reply) { reply.set_redirect("/loop"); });
+        server.Get("/slow-loop", [](auto&, auto& reply) {
+            std::this_thread::sleep_for(SLOW_HOP);
+            reply.set_redirect("/slow-loop");
+        });
         server.Get("/held", [this](auto&, auto&) {
             mostHeld = std::max(mostHeld.load(), ++held);
             while (!letGo)
@@ -128,6 +134,21 @@ TEST_F(HttpClient, FollowsRedirectsOnlyWithinTheSameServer) {
     EXPECT_EQ(replies[2].code, 307);
     EXPECT_EQ(heard, 11) << "3 posts, 2 of them followed, and the loop's first request and 5 hops";
     EXPECT_EQ(asOtherHost, 0);
+}
+
+TEST_F(HttpClient, TheTimeLimitHoldsForTheWholeRequestRedirectsIncluded) {
+    constexpr std::chrono::milliseconds LIMIT{500};
+    client.setTransferTimeout(LIMIT);
+    const auto start = std::chrono::steady_clock::now();
+    send({.url = base + "/slow-loop"});
+    client.waitUntilIdle();
+    const auto took = std::chrono::steady_clock::now() - start;
+    client.setTransferTimeout(std::chrono::minutes{1});
+    engine.runFrames();
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_FALSE(replies[0].succeeded);
+    EXPECT_EQ(replies[0].error, "Timeout was reached");
+    EXPECT_LT(took, LIMIT + SLOW_HOP) << "six hops would take " << (6 * SLOW_HOP).count() << " ms";
 }
 
 TEST_F(HttpClient, RunsSixteenTransfersAtOnceAndLetsABoundedQueueWait) {
