@@ -63,13 +63,18 @@ options() {
     refuses "expected a time" "$driver" --clock noon /dev/null
 }
 
+# link_pack COPY: a copy of the pack whose files are links, or copies where /tmp is a file system of its own.
+link_pack() {
+    cp -al "$pack" "$1" 2>/dev/null || { rm -rf "$1" && cp -a "$pack" "$1"; }
+}
+
 # A layout file that cannot give a form that the game shows by itself stops the game in one line before anything is
 # shown, as a missing one does: the game would be a black screen that can't be left. A whole file can lack the cover.
 damaged_layouts() {
     local file damage
     for file in UI/uiform.bin UI/uicontrol.bin; do
         for damage in cut junk zeros uncovered; do
-            cp -al "$pack" broken
+            link_pack broken
             rm broken/$file
             case $damage in
             cut) head -c $(($(stat -c %s "$pack/$file") / 2)) "$pack/$file" ;;
