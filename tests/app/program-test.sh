@@ -44,8 +44,10 @@ options() {
     refuses "save folder dangling/saves: $folder/dangling is a symbolic link to nowhere, which is not there" \
         "$game" --save-dir dangling/saves
     mkdir -p blocked/save.db
-    refuses "Cannot open the save blocked/save.db: unable to open database file; --save-dir chooses another folder." \
+    refuses "Cannot open the save $folder/blocked/save.db: unable to open database file; --save-dir chooses another" \
         "$driver" --save-dir blocked /dev/null
+    too_long_for_a_save
+    addresses_are_folders
     echo '{"game": {"rankUrl": "http://[::1]:99999"}}' >port.json
     refuses '"rankUrl" must be an http or https address, with a port from 1 to 65535' "$game" --settings port.json
     mkdir beside
@@ -61,6 +63,26 @@ options() {
     rmdir scratch || fail "the driver left its temporary save behind"
     refuses "cannot read none.play" "$driver" none.play
     refuses "expected a time" "$driver" --clock noon /dev/null
+}
+
+# A save folder too long for the store is refused before a folder of it is made.
+too_long_for_a_save() {
+    local name
+    name=$(printf 'd%.0s' {1..200})
+    refuses "Cannot make the save folder $name/$name/$name: its save's path would be" "$game" --save-dir "$name/$name/$name"
+    [[ ! -e $name ]] || fail "a save folder too long for its save was made"
+}
+
+# A folder whose name starts as an address does is a folder like any other, and its save is the one locked.
+addresses_are_folders() {
+    local name
+    for name in "file:saves" "file:save?mode=memory&x="; do
+        printf 'set coin 777\nframes 1\n' | "$driver" --save-dir "$name" - >/dev/null 2>&1 || fail "no game on $name"
+        [[ -s $name/save.db && ! -e saves && ! -e save ]] || fail "the save of $name is not in its folder"
+        [[ $(printf 'print key coin\n' | "$driver" --save-dir "$name" - 2>/dev/null) == 777 ]] ||
+            fail "the save of $name was not kept"
+        rm -r "$name"
+    done
 }
 
 # link_pack COPY: a copy of the pack whose files are links, or copies where /tmp is a file system of its own.

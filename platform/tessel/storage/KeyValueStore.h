@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 
 struct sqlite3;
 
@@ -28,8 +30,14 @@ public:
     static KeyValueStore& instance();
 
     /// Closes what was open and reads the file into memory. A damaged file is moved aside and the store starts
-    /// empty. False, with a log line, when the file can be neither read nor made.
+    /// empty. False, with a log line, when the file can be neither read nor made, or when a newer version of the game
+    /// wrote it: such a file is left as it is.
     bool open(const std::string& file);
+    /// How long the file's whole path is against the longest that the store can be kept under, as "600 characters
+    /// long, and may be at most 504"; none when it is short enough. Found without touching the disk.
+    static std::optional<std::string> pathTooLong(const std::string& file);
+    /// Where the last `open` moved a damaged file, or empty when it moved none.
+    const std::string& movedAsideTo() const { return movedAside; }
     /// Commits, lets go of the file and forgets every value. False, with a log line, when changes were lost because
     /// that last commit could not write them.
     bool close();
@@ -63,14 +71,34 @@ public:
     std::function<void(const Values&)> beforeCommit;
 
 private:
+    /// A file or folder as the disk knows it, which a name that is deleted and made again does not keep.
+    struct Identity {
+        dev_t device = 0;
+        ino_t inode = 0;
+        bool operator==(const Identity&) const = default;
+    };
+
+    static std::optional<Identity> identityOf(const std::string& name);
+
     int load();
+    /// Opens the file, making it when it is not there, and makes the store in it.
+    int connect();
+    void closeFile();
+    /// Closes the file and forgets every value.
     void disconnect();
+    std::optional<std::string> findProblemWithFile();
+    std::optional<std::string> remake();
     bool writeChanges();
+    std::string describe(int status) const;
 
     Values values;
     std::set<std::string, std::less<>> changedKeys;
     std::string path;
+    std::string movedAside;
     sqlite3* database = nullptr;
+    /// Of the file and its folder, as they were opened.
+    std::optional<Identity> file;
+    std::optional<Identity> folder;
     int commitsUntilRetry = 0;
     bool failing = false;
 };
