@@ -48,6 +48,7 @@ options() {
         "$driver" --save-dir blocked /dev/null
     too_long_for_a_save
     addresses_are_folders
+    newer_and_damaged_saves
     echo '{"game": {"rankUrl": "http://[::1]:99999"}}' >port.json
     refuses '"rankUrl" must be an http or https address, with a port from 1 to 65535' "$game" --settings port.json
     mkdir beside
@@ -83,6 +84,26 @@ addresses_are_folders() {
             fail "the save of $name was not kept"
         rm -r "$name"
     done
+}
+
+# A save that a newer version wrote stops the game in one line that says where it is, and is left as it is. A damaged
+# one is put aside, and the player is told so on screen, once.
+newer_and_damaged_saves() {
+    local before
+    printf 'set coin 777\nframes 1\n' | "$driver" --save-dir newer - >/dev/null 2>&1 || fail "no save to make newer"
+    printf '\x03' | dd of=newer/save.db bs=1 seek=18 conv=notrunc status=none
+    before=$(md5sum <newer/save.db)
+    refuses "Cannot open the save $folder/newer/save.db: a newer version of the game wrote it" \
+        "$driver" --save-dir newer /dev/null
+    [[ $(md5sum <newer/save.db) == "$before" && ! -e newer/save.db.damaged ]] || fail "a newer version's save was changed"
+    mkdir damaged
+    echo junk >damaged/save.db
+    printf '%s\n' "set showteach 1" "wait cover" "wait save_moved" "tap save_moved bt1" "wait cover" |
+        "$driver" --save-dir damaged - >/dev/null 2>&1 || fail "the player was not told that the save was put aside"
+    [[ $(cat damaged/save.db.damaged) == junk ]] || fail "the damaged save was not kept"
+    printf '%s\n' "wait cover" "frames 300" "expect form cover" | "$driver" --save-dir damaged - >/dev/null 2>&1 ||
+        fail "the player was told again that the save was put aside"
+    rm -r newer damaged
 }
 
 # link_pack COPY: a copy of the pack whose files are links, or copies where /tmp is a file system of its own.

@@ -30,10 +30,10 @@ const std::string SET_UP =
 const std::set<std::string> STORE_SCHEMA{"table store CREATE TABLE " + TABLE, "index sqlite_autoindex_store_1 "};
 
 /// Far above any value that the game writes. A longer key or value is left unread, so that a save cannot fill the
-/// memory at start.
-constexpr int LONGEST_ENTRY_BYTES = 1 << 20;
-const std::string SHORT_ENOUGH = "length(key) <= " + std::to_string(LONGEST_ENTRY_BYTES) +
-                                 " AND length(value) <= " + std::to_string(LONGEST_ENTRY_BYTES);
+/// memory at start. The library counts a text's length in characters.
+constexpr int LONGEST_ENTRY = 1 << 20;
+const std::string SHORT_ENOUGH =
+    "length(key) <= " + std::to_string(LONGEST_ENTRY) + " AND length(value) <= " + std::to_string(LONGEST_ENTRY);
 const std::string READ_ALL = "SELECT key, value FROM store WHERE " + SHORT_ENOUGH;
 const std::string COUNT_UNREAD = "SELECT count(*) FROM store WHERE NOT (" + SHORT_ENOUGH + ")";
 
