@@ -358,7 +358,7 @@ void KeyValueStore::closeFile() {
     file.reset();
 }
 
-/// The library's own words, but a disk without room is said to be full, whatever the library made of it.
+/// The library's own words, but a disk or quota without room is said to be full, whatever the library made of it.
 std::string KeyValueStore::describe(int status) const {
     const int primary = status & 0xff;
     const bool fromTheSystem = primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN;
