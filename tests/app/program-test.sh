@@ -87,7 +87,7 @@ addresses_are_folders() {
 }
 
 # A save that a newer version wrote stops the game in one line that says where it is, and is left as it is. A damaged
-# one is put aside, and the player is told so on screen, once.
+# one is put aside, and the player is told so on screen until they have closed the notice once.
 newer_and_damaged_saves() {
     local before
     printf 'set coin 777\nframes 1\n' | "$driver" --save-dir newer - >/dev/null 2>&1 || fail "no save to make newer"
@@ -98,9 +98,11 @@ newer_and_damaged_saves() {
     [[ $(md5sum <newer/save.db) == "$before" && ! -e newer/save.db.damaged ]] || fail "a newer version's save was changed"
     mkdir damaged
     echo junk >damaged/save.db
-    printf '%s\n' "set showteach 1" "wait cover" "wait save_moved" "tap save_moved bt1" "wait cover" |
-        "$driver" --save-dir damaged - >/dev/null 2>&1 || fail "the player was not told that the save was put aside"
+    printf '%s\n' "set showteach 1" "wait save_moved" | "$driver" --save-dir damaged - >/dev/null 2>&1 ||
+        fail "the player was not told that the save was put aside"
     [[ $(cat damaged/save.db.damaged) == junk ]] || fail "the damaged save was not kept"
+    printf '%s\n' "wait save_moved" "tap save_moved bt1" "wait cover" "frames 60" |
+        "$driver" --save-dir damaged - >/dev/null 2>&1 || fail "a game that ended on the notice did not tell it again"
     printf '%s\n' "wait cover" "frames 300" "expect form cover" | "$driver" --save-dir damaged - >/dev/null 2>&1 ||
         fail "the player was told again that the save was put aside"
     rm -r newer damaged

@@ -50,6 +50,9 @@ void tellWhenDue(tessel::Scene& scene) {
             data.*notice.told = false;
         }
     }
+    // Once closed, the notice of a save put aside is not told again in a later run; until then, it is.
+    if (data.saveMovedTold && !ui.isPopUpFormExit(MOVED_FORM))
+        tessel::KeyValueStore::instance().forgetMovedAside();
     for (const Notice& notice : NOTICES) {
         if (data.*notice.told || !notice.isDue() || !isCalm(scene))
             continue;

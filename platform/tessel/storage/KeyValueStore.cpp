@@ -166,7 +166,6 @@ std::optional<std::string> KeyValueStore::pathTooLong(const std::string& file) {
 
 bool KeyValueStore::open(const std::string& file) {
     close();
-    movedAside.clear();
     path = absolutePath(file);
     std::optional<std::string> problem;
     if (const auto tooLong = pathTooLong(path))
@@ -177,9 +176,10 @@ bool KeyValueStore::open(const std::string& file) {
         int status = load();
         if (meansDamage(status)) {
             disconnect();
-            movedAside = moveAside(path);
-            if (!movedAside.empty())
+            if (const std::string aside = moveAside(path); !aside.empty()) {
                 status = load();
+                setString(MOVED_ASIDE_KEY, aside);
+            }
         }
         if (status != SQLITE_OK)
             problem = describe(status);

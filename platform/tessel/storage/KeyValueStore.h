@@ -21,6 +21,8 @@ public:
 
     /// The name of the store's file in a save folder.
     static constexpr const char* FILE_NAME = "save.db";
+    /// The store's own key, beside the game's: where a damaged file went.
+    static constexpr const char* MOVED_ASIDE_KEY = "savemovedaside";
 
     KeyValueStore() = default;
     KeyValueStore(const KeyValueStore&) = delete;
@@ -36,8 +38,10 @@ public:
     /// How long the file's whole path is against the longest that the store can be kept under, as "600 characters
     /// long, and may be at most 504"; none when it is short enough. Found without touching the disk.
     static std::optional<std::string> pathTooLong(const std::string& file);
-    /// Where the last `open` moved a damaged file, or empty when it moved none.
-    const std::string& movedAsideTo() const { return movedAside; }
+    /// Where a damaged file was moved by an `open`, or empty when none was. It is kept in the new file until
+    /// `forgetMovedAside`, so that the player can be told of it also when the game ended before they could be.
+    std::string movedAsideTo() const { return getString(MOVED_ASIDE_KEY); }
+    void forgetMovedAside() { erase(MOVED_ASIDE_KEY); }
     /// Commits, lets go of the file and forgets every value. False, with a log line, when changes were lost because
     /// that last commit could not write them.
     bool close();
@@ -94,7 +98,6 @@ private:
     Values values;
     std::set<std::string, std::less<>> changedKeys;
     std::string path;
-    std::string movedAside;
     sqlite3* database = nullptr;
     /// Of the file and its folder, as they were opened.
     std::optional<Identity> file;

@@ -121,6 +121,10 @@ TEST_F(KeyValueStore, ADamagedFileIsMovedAsideAndNeverOverwritten) {
     }
     EXPECT_EQ(log.take().size(), 2u);
     EXPECT_FALSE(store.open(file + "/in/a/file"));
+    // Until the player has been told, also after a restart.
+    ASSERT_TRUE(store.open(file));
+    EXPECT_EQ(store.movedAsideTo(), file + ".damaged2");
+    store.forgetMovedAside();
     ASSERT_TRUE(store.open(file));
     EXPECT_EQ(store.movedAsideTo(), "");
 }
