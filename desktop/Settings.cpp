@@ -3,10 +3,11 @@
 #include "desktop/StartError.h"
 #include "desktop/WebAddress.h"
 #include "qorCore/component/server/Json.h"
-#include "tessel/base/Value.h"
+#include <rapidjson/error/en.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -51,6 +52,9 @@ constexpr GameSetting GAME_SETTINGS[]{
 /// A settings file is a few lines; anything much larger was named by mistake.
 constexpr std::uintmax_t LARGEST_FILE = 1 << 20;
 
+/// Room for the longest number in fixed notation, the smallest fraction of a double.
+constexpr std::size_t LONGEST_NUMBER = 400;
+
 /// Something before and after an "@", and no space.
 bool isMail(const std::string& text) {
     const auto at = text.find('@');
@@ -58,11 +62,17 @@ bool isMail(const std::string& text) {
            std::none_of(text.begin(), text.end(), [](unsigned char c) { return c <= ' '; });
 }
 
+/// In fixed notation and as short as it can be, so that 0.00001 stays "0.00001" rather than "1e-05".
+std::string asNumberText(double number) {
+    char digits[LONGEST_NUMBER];
+    return {digits, std::to_chars(digits, std::end(digits), number, std::chars_format::fixed).ptr};
+}
+
 std::string asText(const std::string& name, const rapidjson::Value& value) {
     if (value.IsBool())
-        return tessel::Value{value.GetBool()}.asString();
+        return value.GetBool() ? "true" : "false";
     if (value.IsNumber())
-        return tessel::Value{value.GetDouble()}.asString();
+        return asNumberText(value.GetDouble());
     if (!value.IsString())
         throw StartError{"\"" + name + "\" must be a text, a number, true or false"};
     return value.GetString();
@@ -158,10 +168,30 @@ std::string readFile(const fs::path& file) {
     return text;
 }
 
+/// Such as "line 2, column 14", counting bytes from 1.
+std::string placeIn(const std::string& text, std::size_t offset) {
+    const std::string before = text.substr(0, offset);
+    const auto lineStart = before.rfind('\n');
+    const std::size_t column = lineStart == std::string::npos ? offset + 1 : offset - lineStart;
+    return "line " + std::to_string(std::count(before.begin(), before.end(), '\n') + 1) + ", column " +
+           std::to_string(column);
+}
+
+/// What is wrong with a text that does not parse, and where.
+std::string parseFault(const std::string& text, const rapidjson::Document& root) {
+    std::string fault = rapidjson::GetParseError_En(root.GetParseError());
+    if (fault.ends_with('.'))
+        fault.pop_back();
+    return fault + " at " + placeIn(text, root.GetErrorOffset());
+}
+
 } // namespace
 
 Settings Settings::read(const std::filesystem::path& file) try {
-    const rapidjson::Document root = cc::json::parse(readFile(file));
+    const std::string text = readFile(file);
+    const rapidjson::Document root = cc::json::parse(text);
+    if (root.HasParseError())
+        throw StartError{"it is not a JSON object: " + parseFault(text, root)};
     if (!root.IsObject())
         throw StartError{"it is not a JSON object"};
     Settings settings;

@@ -16,8 +16,9 @@ struct Award {
 };
 
 constexpr Award PLAIN_LEVEL_AWARD{.perLevel = 40, .base = 460};
-constexpr Award BOSS_LEVEL_AWARD{.perLevel = 100, .base = 1400};
-constexpr int BOSS_LEVEL_PERIOD = 4;
+/// Every fourth level pays more, whether a boss ends it or not.
+constexpr Award BIG_LEVEL_AWARD{.perLevel = 100, .base = 1400};
+constexpr int BIG_AWARD_LEVEL_PERIOD = 4;
 constexpr int FIRST_WIN_AWARD = 1000;
 constexpr int REPLAY_DIVISOR = 8;
 
@@ -90,7 +91,7 @@ bool ECOManager::canAfford(Currency currency, int amount) const {
 }
 
 int ECOManager::getAwardCoin(int level, int difficulty) const {
-    const Award& award = level % BOSS_LEVEL_PERIOD == 0 ? BOSS_LEVEL_AWARD : PLAIN_LEVEL_AWARD;
+    const Award& award = level % BIG_AWARD_LEVEL_PERIOD == 0 ? BIG_LEVEL_AWARD : PLAIN_LEVEL_AWARD;
     const int full = qor::saturate(std::int64_t{level} * award.perLevel + award.base);
     if (GameData::getInstance().getIsPassLevelMode(level, difficulty)) {
         return full / REPLAY_DIVISOR;

@@ -81,7 +81,8 @@ struct GameBlackboard {
     bool valuePackFromMenu = false;
 
     // Menus.
-    std::string keyBackPopUpName; ///< The top pop-up when the back key was pressed.
+    /// The top pop-up when the back key was pressed, until the press has acted there or the pop-up has left.
+    std::string keyBackPopUpName;
     int teachRequest = NO_TEACH_REQUEST;
     bool newDay = false; ///< The day rolled over during this run.
     bool versionOk = true;

@@ -279,6 +279,9 @@ TEST(Settings, AreReadOverTheDefaultsOrRefusedInOneLine) {
     };
     const auto settings = read(R"({"game": {"appId": 7}, "host": {"delay": 0.25, "pay": "none", "hasNotch": true}})");
     EXPECT_EQ(settings.game.appId, "7");
+    // A number is taken as the file writes it, without an exponent.
+    EXPECT_EQ(read(R"({"host": {"delay": 0.00001}})").host.text("delay"), "0.00001");
+    EXPECT_EQ(read(R"({"game": {"appId": 1e3}})").game.appId, "1000");
     EXPECT_TRUE(settings.host.number("delay") == 0.25f && settings.host.isSilent("pay") &&
                 settings.host.flag("hasNotch"));
     EXPECT_TRUE(settings.host.flag("hasRewardAd"));
@@ -299,7 +302,11 @@ TEST(Settings, AreReadOverTheDefaultsOrRefusedInOneLine) {
 
     const std::string notAnAddress = "must be an http or https address, with a port from 1 to 65535 if any, or empty";
     for (const auto& [text, reason] :
-         {std::pair<std::string, std::string>{"{", "not a JSON object"},
+         {std::pair<std::string, std::string>{
+              "{", "not a JSON object: Missing a name for object member at line 1, column 2"},
+          {"[]", "it is not a JSON object."},
+          {"{\"host\": {\"delay\": 1e309}}", "Number too big to be stored in double at line 1, column 20"},
+          {"{\"game\": {\"appId\": 7,\n  }}", "Missing a name for object member at line 2, column 3"},
           {R"({"sound": {}})", "expected the objects \"game\", \"host\" and \"desktop\", not \"sound\""},
           {R"({"game": []})", "\"game\" must be an object"},
           {R"({"host": true})", "\"host\" must be an object"},

@@ -184,6 +184,32 @@ void Driver::drag(tessel::Vec2 from, tessel::Vec2 to, int frameCount) {
     frames(FRAMES_AFTER_INPUT);
 }
 
+void Driver::press(tessel::Vec2 point) {
+    if (heldFinger)
+        throw Failure{"a finger is down already"};
+    view().handleTouchBegin(0, point);
+    heldFinger = point;
+    frames(1);
+}
+
+void Driver::moveHeld(tessel::Vec2 to, int frameCount) {
+    if (!heldFinger)
+        throw Failure{"no finger is down"};
+    const tessel::Vec2 from = *heldFinger;
+    for (int frame = 1; frame <= frameCount; ++frame) {
+        heldFinger = glm::mix(from, to, static_cast<float>(frame) / static_cast<float>(frameCount));
+        view().handleTouchMove(0, *heldFinger);
+        frames(1);
+    }
+}
+
+void Driver::lift() {
+    if (!heldFinger)
+        throw Failure{"no finger is down"};
+    view().handleTouchEnd(0, *std::exchange(heldFinger, std::nullopt));
+    frames(FRAMES_AFTER_INPUT);
+}
+
 void Driver::back() {
     for (const bool pressed : {true, false})
         director().getEventDispatcher()->dispatchKey(tessel::KeyCode::Back, pressed);

@@ -4,6 +4,7 @@
 #include "tessel/base/Geometry.h"
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -59,6 +60,10 @@ public:
     void tap(const std::string& form, const std::string& control);
     void tap(tessel::Vec2 point);
     void drag(tessel::Vec2 from, tessel::Vec2 to, int frameCount);
+    /// A finger that goes down and stays down, over frames, waits and screens, until it is lifted.
+    void press(tessel::Vec2 point);
+    void moveHeld(tessel::Vec2 to, int frameCount);
+    void lift();
     void back();
     void monkey(int inputs);
     void shot(const std::string& file);
@@ -76,6 +81,8 @@ private:
     std::string query(Command& command) const;
 
     unsigned seed;
+    /// Where the pressed finger is, while one is down.
+    std::optional<tessel::Vec2> heldFinger;
     int inputsAwayFromMenu = 0;
     /// A monkey confirmed the exit, so the rest of the script is for a new start.
     bool quitByMonkey = false;

@@ -4,14 +4,18 @@
 #include "battle/flow/GameLayer.h"
 #include "battle/player/Player.h"
 #include "data/ECOManager.h"
+#include "data/GameData.h"
+#include "data/WingmanManager.h"
 #include "qorCore/component/ui/UIEditBox.h"
 #include "qorCore/component/ui/UILabelBase.h"
 #include "qorCore/component/ui/UIManager.h"
+#include "qorCore/component/ui/UIProgressBar.h"
 #include "server/StandInServer.h"
 #include "tessel/base/Clock.h"
 #include "tessel/base/Log.h"
 #include "tessel/loop/Application.h"
 #include "tessel/loop/Director.h"
+#include "tessel/loop/View.h"
 #include "tessel/render/TextureCache.h"
 #include "tessel/storage/KeyValueStore.h"
 #include "tests/drive/Screen.h"
@@ -43,6 +47,15 @@ bool matches(const std::string& actual, const std::string& wanted) {
     return number && bound && (wanted[0] == '<' ? number < bound : number > bound);
 }
 
+/// The numbers of the unlocked planes or wingmen in order, as "0 1 2 10", whatever the save's text of them looks like.
+template <int COUNT>
+std::string unlockedNumbers(const Bits<COUNT>& unlocked) {
+    std::string numbers;
+    for (int number : unlocked.indices())
+        numbers += (numbers.empty() ? "" : " ") + std::to_string(number);
+    return numbers;
+}
+
 template <class Texts>
 std::string joined(const Texts& texts) {
     std::string all;
@@ -60,13 +73,23 @@ std::string textOf(const std::string& form, const std::string& control) {
     return shown ? "(shown)" : "(hidden)";
 }
 
+/// A point of the screen as "x y", in whole design units from the top left.
+std::string pointText(tessel::Vec2 point) {
+    return std::to_string(std::lround(point.x)) + ' ' + std::to_string(std::lround(point.y));
+}
+
+/// How full a progress bar is, in whole percent.
+std::string percentOf(const std::string& form, const std::string& control) {
+    const auto* bar = dynamic_cast<cc::UIProgressBar*>(findShownControl(form, control));
+    return bar ? std::to_string(std::lround(bar->getPercent())) : "(no bar)";
+}
+
 /// Where a tap on the control lands, as "x y".
 std::string placeOf(const std::string& form, const std::string& control) {
     const cc::UIBase* shown = findShownControl(form, control);
     if (!shown)
         throw Failure{"\"" + control + "\" of \"" + form + "\" is hidden, or does not exist"};
-    const tessel::Vec2 point = middleOf(*shown);
-    return std::to_string(std::lround(point.x)) + ' ' + std::to_string(std::lround(point.y));
+    return pointText(middleOf(*shown));
 }
 
 /// What the texture cache holds, as "bytes in count".
@@ -174,6 +197,13 @@ void Driver::carryOut(Command& command) {
              const std::array ends{command.point(), command.point()};
              drag(ends[0], ends[1], command.number());
          }},
+        {"press", [&] { press(command.point()); }},
+        {"move",
+         [&] {
+             const tessel::Vec2 to = command.point();
+             moveHeld(to, command.number());
+         }},
+        {"lift", [&] { lift(); }},
         {"type", [&] { type(command.rest()); }},
         {"back", [&] { back(); }},
         {"background", [&] { running().enterBackground(); }},
@@ -252,9 +282,22 @@ std::string Driver::query(Command& command) const {
         const std::string form = command.word();
         return textOf(form, command.word());
     }
+    if (what == "percent") {
+        const std::string form = command.word();
+        return percentOf(form, command.word());
+    }
+    if (what == "planes")
+        return unlockedNumbers(GameData::getInstance().planeUnlocked);
+    if (what == "wingmen")
+        return unlockedNumbers(WingmanManager::getInstance().wingmanUnlocked);
     if (what == "plane") {
         const qor::Player* hero = qor::GameLayer::getCurrentHero();
         return hero ? std::to_string(hero->getPlaneId()) : "(none)";
+    }
+    if (what == "hero") {
+        // In the battle's own space, which a shaking screen leaves where it is.
+        const qor::Player* hero = qor::GameLayer::getCurrentHero();
+        return hero ? pointText(tessel::Director::instance().getView()->worldToView(hero->getPosition())) : "(none)";
     }
     if (what == "place") {
         const std::string form = command.word();

@@ -1,6 +1,7 @@
 // Every pop-up that has a class answers the back key as its constructor declares: it closes at once, closes at the
 // next unnamed refresh, or stays for the reason that it gives. Each is opened over the cover, alone on top. A pop-up is
-// watched without being kept alive: a freed one must not pass for whatever the game opens next at its address.
+// watched without being kept alive: a freed one must not pass for whatever the game opens next at its address. A press
+// acts once, on the pop-up that was on top when it came.
 
 #include "app/RuntimeConfigManager.h"
 #include "data/GameData.h"
@@ -76,6 +77,33 @@ protected:
         }
     }
 
+    /// Opened anew over the bare cover, and on top.
+    Watched reopen(const std::string& name) {
+        backToCover();
+        const Watched popUp(ui.popUpFormByName(name));
+        game.frames(SETTLE_FRAMES);
+        bringToTop(popUp);
+        return popUp;
+    }
+
+    void refresh() {
+        ui.callUIRefreshFunctions(false);
+        game.frames(SETTLE_FRAMES);
+    }
+
+    /// A press acts once, on the pop-up that was on top when it came: the same pop-up opened again, after the press
+    /// took it away or after it was closed otherwise while the press waited, stays at the next refresh.
+    void expectNoOldPressToAct(const std::string& name) {
+        Watched again = reopen(name);
+        refresh();
+        EXPECT_TRUE(isOpen(again)) << name << ", opened again, leaves on the press that took it away before";
+        game.back();
+        game.frames(REACTION_FRAMES);
+        again = reopen(name);
+        refresh();
+        EXPECT_TRUE(isOpen(again)) << name << ", opened again, leaves on a press made before it was closed";
+    }
+
     drive::Driver game;
     cc::UIManager& ui = cc::UIManager::getInstance();
 };
@@ -117,9 +145,9 @@ TEST_F(EveryPopUp, AnswersTheBackKeyAsItDeclares) {
         case Answer::Closes: EXPECT_FALSE(isOpen(popUp)) << name << " stays on a back key that should close it"; break;
         case Answer::ClosesAtNextRefresh:
             EXPECT_TRUE(isOpen(popUp)) << name << " closes before the refresh";
-            ui.callUIRefreshFunctions(false);
-            game.frames(SETTLE_FRAMES);
+            refresh();
             EXPECT_FALSE(isOpen(popUp)) << name << " stays after the refresh";
+            expectNoOldPressToAct(name);
             break;
         case Answer::Ignores: break;
         }

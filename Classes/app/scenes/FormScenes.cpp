@@ -35,13 +35,24 @@ void onBackKey(tessel::Scene& scene, void (*rule)()) {
     scene.getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, &scene);
 }
 
+/// A press names the pop-up on top until the pop-up acts on it or leaves the scene, so that the same pop-up, opened
+/// again later, never takes an old press for a new one.
+void nameBackKeyTarget(cc::UIBase& popUp) {
+    std::string& target = GameData::getInstance().keyBackPopUpName;
+    target = popUp.getFormName();
+    popUp.exitDelegate += [name = target](cc::UIBase*) {
+        if (std::string& now = GameData::getInstance().keyBackPopUpName; now == name)
+            now.clear();
+    };
+}
+
 /// False when no pop-up is open. A pop-up built from its layout alone has no handler: the key plays its out action,
 /// as the layout's close button does.
 bool passBackKeyToPopUp() {
     cc::UIManager& ui = cc::UIManager::getInstance();
     cc::UIBase* popUp = ui.getTopPopUpForm();
     if (auto& data = GameData::getInstance(); popUp && !data.isOutActionRunning()) {
-        data.keyBackPopUpName = popUp->getFormName();
+        nameBackKeyTarget(*popUp);
         if (ui.hasFormClass(popUp->getFormName()))
             data.callUIKeyBackFunction();
         else

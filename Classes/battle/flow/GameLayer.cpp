@@ -85,8 +85,7 @@ GameLayer::~GameLayer() {
     GameData& data = GameData::getInstance();
     data.powerWaveListener = nullptr;
     data.waveListener = nullptr;
-    for (const int prop : {PropKind::SHIELD, PropKind::BOMB, PropKind::MAX_FIRE})
-        data.setPropType(prop, false);
+    dropUnusedProps();
     if (data.gameMode == BattleMode::Boss && data.firstCompeteBoss)
         data.setFirstCompeteBoss();
     // A dying boss slows the whole game down.
@@ -314,8 +313,17 @@ void GameLayer::leaveTrialFlight() {
     GameData::getInstance().trialOfferPending = true;
 }
 
+void GameLayer::dropUnusedProps() {
+    if (std::exchange(propsDropped, true))
+        return;
+    for (const int prop : {PropKind::SHIELD, PropKind::BOMB, PropKind::MAX_FIRE})
+        GameData::getInstance().setPropType(prop, false);
+}
+
 void GameLayer::destoryGame() {
     releaseOffer();
+    // Now, since "Try again" chooses the next battle's props before this layer goes with its scene.
+    dropUnusedProps();
     // A forgotten scene must not go on to the next wave.
     if (scene)
         scene->stopSpeed();
@@ -328,17 +336,53 @@ void GameLayer::destoryGame() {
 void GameLayer::activeTouchEvent() {
     removeTouchEvent();
     auto* listener = tessel::TouchListener::create();
-    listener->onTouchBegan = [this](tessel::Touch* touch, auto*) { return onTouchBegan(*touch); };
+    listener->onTouchBegan = [this](tessel::Touch* touch, auto*) {
+        ownTouches.emplace_back(touch);
+        return onTouchBegan(*touch);
+    };
     listener->onTouchMoved = [this](tessel::Touch* touch, auto*) { onTouchMoved(*touch); };
-    listener->onTouchEnded = [this](tessel::Touch* touch, auto*) { onTouchEnded(*touch); };
+    listener->onTouchEnded = [this](tessel::Touch* touch, auto*) {
+        forgetTouch(*touch);
+        onTouchEnded(*touch);
+    };
+    listener->onTouchCancelled = [this](tessel::Touch* touch, auto*) { forgetTouch(*touch); };
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
     touchListener = listener;
+
+    // A finger that went down before this layer heard touches (on the launch, the loading screen or while the scene
+    // faded in) steers as well. Its moves reach every listener of several touches, as no one claimed it.
+    auto* earlier = tessel::MultiTouchListener::create();
+    earlier->onTouchesMoved = [this](const std::vector<tessel::Touch*>& touches, auto*) {
+        for (const tessel::Touch* touch : touches) {
+            if (!isOwnTouch(*touch))
+                onTouchMoved(*touch);
+        }
+    };
+    earlier->onTouchesEnded = [this](const std::vector<tessel::Touch*>& touches, auto*) {
+        for (const tessel::Touch* touch : touches) {
+            if (!isOwnTouch(*touch))
+                onTouchEnded(*touch);
+        }
+    };
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(earlier, this);
+    earlierTouchListener = earlier;
 }
 
 void GameLayer::removeTouchEvent() {
-    if (touchListener)
-        getEventDispatcher()->removeEventListener(touchListener);
-    touchListener = nullptr;
+    for (tessel::Ref<tessel::EventListener>* listener : {&touchListener, &earlierTouchListener}) {
+        if (*listener)
+            getEventDispatcher()->removeEventListener(*listener);
+        *listener = nullptr;
+    }
+    ownTouches.clear();
+}
+
+bool GameLayer::isOwnTouch(const tessel::Touch& touch) const {
+    return std::ranges::any_of(ownTouches, [&touch](const tessel::Touch* own) { return own == &touch; });
+}
+
+void GameLayer::forgetTouch(const tessel::Touch& touch) {
+    std::erase_if(ownTouches, [&touch](const tessel::Touch* own) { return own == &touch; });
 }
 
 bool GameLayer::onTouchBegan(const tessel::Touch&) {

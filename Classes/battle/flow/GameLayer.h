@@ -151,7 +151,12 @@ private:
     void holdForOffer();
     void releaseOffer();
     void clearScreenOnRequest();
+    /// The props chosen for this battle and never used are gone with it, once.
+    void dropUnusedProps();
     Player* livingHero() const;
+    /// Claimed by this layer as it went down.
+    bool isOwnTouch(const tessel::Touch& touch) const;
+    void forgetTouch(const tessel::Touch& touch);
     int startFireLevel() const;
 
     void initFirePips();
@@ -170,6 +175,7 @@ private:
     bool startFireBonus = false;
     bool won = false;
     bool heldForOffer = false;
+    bool propsDropped = false;
     std::map<std::pair<int, bool>, tessel::Node*> bulletParents;
     std::vector<tessel::Scheduler::Target> pausedTargets;
     tessel::Ref<tessel::ActionManager> pauseActionManager;
@@ -177,6 +183,8 @@ private:
     tessel::Ref<tessel::Node> countdown;
     tessel::DrawNode* debugDrawNode = nullptr;
     tessel::Ref<tessel::EventListener> touchListener;
+    tessel::Ref<tessel::EventListener> earlierTouchListener;
+    std::vector<tessel::Ref<tessel::Touch>> ownTouches;
     tessel::Node* hurtFlash = nullptr;
 
     /// One for each prop button, in world space.

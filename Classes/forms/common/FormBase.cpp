@@ -61,7 +61,7 @@ void FormBase::onBackKey(Work work, BackKey rule) {
     GameData::getInstance().registerUIKeyBackFunction(this, [this, rule, work = std::move(work)] {
         const bool heldOff = (rule == BackKey::WhileTouchable && !isTouchEnable()) ||
                              (rule == BackKey::OutsideTutorial && isTutorialRunning());
-        if (isBackKeyTarget() && !heldOff)
+        if (!heldOff && takeBackKeyPress())
             work();
     });
 }
@@ -75,7 +75,7 @@ void FormBase::ignoreBackKey(std::string reason) {
 void FormBase::leaveOnRefreshAfterBackKey(Work work) {
     answer = BackKeyAnswer::ClosesAtNextRefresh;
     onRefresh([this, work = std::move(work)] {
-        if (!isBackKeyTarget() || !isOpen())
+        if (!isOpen() || !takeBackKeyPress())
             return;
         leave();
         if (work)
@@ -83,8 +83,12 @@ void FormBase::leaveOnRefreshAfterBackKey(Work work) {
     });
 }
 
-bool FormBase::isBackKeyTarget() const {
-    return GameData::getInstance().keyBackPopUpName == getFormName();
+bool FormBase::takeBackKeyPress() {
+    std::string& target = GameData::getInstance().keyBackPopUpName;
+    if (target != getFormName())
+        return false;
+    target.clear();
+    return true;
 }
 
 void FormBase::after(float seconds, Work work) {

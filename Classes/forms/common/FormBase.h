@@ -53,7 +53,8 @@ protected:
     void ignoreBackKey(std::string reason);
     /// The back key takes effect only at the next unnamed refresh. The pop-up then leaves and runs `work`.
     void leaveOnRefreshAfterBackKey(Work work = {});
-    bool isBackKeyTarget() const;
+    /// Whether the last press of the back key came to this pop-up and has not yet acted. It acts once: this forgets it.
+    bool takeBackKeyPress();
 
     void after(float seconds, Work work);
     /// Repeats, first after one interval, until `stopTimer`. It replaces a timer with the same key.

@@ -18,6 +18,7 @@ namespace {
 
 constexpr long MOST_REDIRECTS = 5;
 constexpr int POLL_MILLISECONDS = 1000;
+constexpr std::chrono::milliseconds LEAST_TIME_LEFT{1};
 constexpr const char* PROTOCOLS = "http,https";
 /// The codes that send a request on to the address in their Location header.
 constexpr std::array REDIRECTS{301L, 302L, 303L, 307L, 308L};
@@ -35,6 +36,8 @@ struct Transfer {
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers{nullptr, curl_slist_free_all};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle{nullptr, curl_easy_cleanup};
     long redirects = 0;
+    /// Set when the transfer first starts; every redirect shares what is left of it.
+    std::optional<std::chrono::steady_clock::time_point> deadline;
 
     void prepare();
     /// True when the reply sends the request on to the same server, and the request now goes there.
@@ -68,6 +71,11 @@ std::size_t receive(char* bytes, std::size_t, std::size_t count, void* target) {
 }
 
 void Transfer::prepare() {
+    const auto now = std::chrono::steady_clock::now();
+    if (!deadline)
+        deadline = now + timeout;
+    // The library takes 0 for no limit at all, so a spent limit still leaves one millisecond.
+    const auto left = std::max(std::chrono::duration_cast<std::chrono::milliseconds>(*deadline - now), LEAST_TIME_LEFT);
     handle.reset(curl_easy_init());
     headers.reset();
     for (const std::string& header : request.headers)
@@ -83,7 +91,7 @@ void Transfer::prepare() {
     // A proxy from the environment could not reach this machine's loopback.
     set(CURLOPT_NOPROXY, "127.0.0.1,localhost");
     set(CURLOPT_CONNECTTIMEOUT, connectTimeout);
-    set(CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
+    set(CURLOPT_TIMEOUT_MS, static_cast<long>(left.count()));
     set(CURLOPT_HTTPHEADER, headers.get());
     set(CURLOPT_WRITEFUNCTION, &receive);
     set(CURLOPT_WRITEDATA, &response.body);

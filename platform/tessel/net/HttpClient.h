@@ -54,7 +54,8 @@ public:
     /// Applies to the requests sent from now on.
     void setConnectTimeout(int seconds) { connectTimeout = seconds; }
     int getConnectTimeout() const { return connectTimeout; }
-    /// A request that has not ended by then fails, however much of its reply has come.
+    /// A request that has not ended by then fails, however much of its reply has come, and however many redirects it
+    /// followed.
     void setTransferTimeout(std::chrono::milliseconds limit) { transferTimeout = limit; }
 
     /// Runs the handlers of finished requests, oldest first. The frame loop calls it once a frame.

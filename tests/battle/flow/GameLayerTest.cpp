@@ -184,6 +184,17 @@ TEST_F(Layer, PropButtonsFadeOverTheHeroAndAreSpentByATap) {
     EXPECT_FALSE(data.waveListener || data.powerWaveListener);
 }
 
+TEST_F(Layer, PropsChosenForTheNextBattleOutliveTheLayerTornDownBeforeIt) {
+    data.setPropType(PropKind::BOMB, true);
+    startEmpty();
+    layer().destoryGame();
+    EXPECT_FALSE(data.getPropType(PropKind::BOMB));
+    // "Try again" chooses while the old layer still stands.
+    data.setPropType(PropKind::SHIELD, true);
+    leave();
+    EXPECT_TRUE(data.getPropType(PropKind::SHIELD));
+}
+
 TEST_F(Layer, LifeIconsShowOneMoreThanTheExtraLivesUpToSix) {
     startEmpty();
     for (const auto& [lives, icons] : {std::pair{-1, 0}, {0, 1}, {3, 4}, {5, 6}, {6, 0}}) {

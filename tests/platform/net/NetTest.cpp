@@ -1,9 +1,11 @@
 #include "tessel/net/HttpClient.h"
 #include "tessel/net/UrlOpener.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <atomic>
@@ -14,6 +16,8 @@
 namespace {
 
 using tessel::HttpRequest;
+
+constexpr std::chrono::milliseconds SLOW_HOP{200};
 
 class HttpClient : public testing::Test {
 protected:
@@ -30,6 +34,10 @@ protected:
         server.Get("/echo", [](auto& request, auto& reply) { reply.set_content(request.method, "text/plain"); });
         server.Post("/elsewhere", [this](auto&, auto& reply) { reply.set_redirect(otherHost + "/echo", 307); });
         server.Get("/loop", [](auto&, auto& reply) { reply.set_redirect("/loop"); });
+        server.Get("/slow-loop", [](auto&, auto& reply) {
+            std::this_thread::sleep_for(SLOW_HOP);
+            reply.set_redirect("/slow-loop");
+        });
         server.Get("/held", [this](auto&, auto&) {
             mostHeld = std::max(mostHeld.load(), ++held);
             while (!letGo)
@@ -130,6 +138,21 @@ TEST_F(HttpClient, FollowsRedirectsOnlyWithinTheSameServer) {
     EXPECT_EQ(asOtherHost, 0);
 }
 
+TEST_F(HttpClient, TheTimeLimitHoldsForTheWholeRequestRedirectsIncluded) {
+    constexpr std::chrono::milliseconds LIMIT{500};
+    client.setTransferTimeout(LIMIT);
+    const auto start = std::chrono::steady_clock::now();
+    send({.url = base + "/slow-loop"});
+    client.waitUntilIdle();
+    const auto took = std::chrono::steady_clock::now() - start;
+    client.setTransferTimeout(std::chrono::minutes{1});
+    engine.runFrames();
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_FALSE(replies[0].succeeded);
+    EXPECT_EQ(replies[0].error, "Timeout was reached");
+    EXPECT_LT(took, LIMIT + SLOW_HOP) << "six hops would take " << (6 * SLOW_HOP).count() << " ms";
+}
+
 TEST_F(HttpClient, RunsSixteenTransfersAtOnceAndLetsABoundedQueueWait) {
     constexpr std::size_t PAST_THE_QUEUE = 3;
     constexpr std::size_t SENT = tessel::HttpClient::MOST_AT_ONCE + tessel::HttpClient::MOST_WAITING + PAST_THE_QUEUE;
@@ -157,6 +180,24 @@ TEST(UrlOpener, OpensOnlyWebAndMailAddresses) {
         tessel::openUrl(url);
     tessel::setUrlHandler({});
     EXPECT_EQ(opened, "https://a.example/;x mailto:me@a.example ");
+}
+
+// Without a program to take the address, nothing would open while the game took the link as followed.
+TEST(UrlOpener, OpensThroughTheDesktopsOpenerAndSaysWhenThereIsNone) {
+    const std::string path = std::getenv("PATH");
+    support::TempFolder bin;
+    setenv("PATH", bin.path().c_str(), 1);
+    EXPECT_FALSE(tessel::openUrl("https://a.example/page"));
+
+    const auto handed = bin.path() / "handed";
+    support::writeFile(bin.path() / "xdg-open", "#!/bin/sh\necho \"$1\" > " + handed.string() + ".part\n/bin/mv " +
+                                                    handed.string() + ".part " + handed.string() + "\n");
+    std::filesystem::permissions(bin.path() / "xdg-open", std::filesystem::perms::owner_all);
+    EXPECT_TRUE(tessel::openUrl("https://a.example/page"));
+    setenv("PATH", path.c_str(), 1);
+    for (int tries = 0; tries < 500 && !std::filesystem::exists(handed); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds{10});
+    EXPECT_EQ(support::readFile(handed), "https://a.example/page\n");
 }
 
 } // namespace

@@ -37,6 +37,7 @@ constexpr const char* REMINDER_PANEL = "or19";
 constexpr const char* REMINDER_BUTTON = "or20";
 constexpr const char* POWER_MET_LABEL = "tb17";
 constexpr const char* POWER_LACKING_LABEL = "tb19";
+constexpr const char* OWN_POWER_LABEL = "tb20";
 const Controls::Names DIFFICULTY_BOXES{"or11", "or16", "or17"};
 const Controls::Names DIFFICULTY_MARKS{"or2", "or3", "or4"};
 const Controls::Names LEVEL_TEXTS{"or28", "or31", "tb1", "tb18"};
@@ -211,10 +212,12 @@ void FormMapInUI::recommendPower() {
     if (mode != BattleMode::Normal || !hasControls({POWER_MET_LABEL, POWER_LACKING_LABEL}))
         return;
     const int recommended = RunDataManager::table<RDNormalData>().getAttack(level);
-    powerTooLow = GameData::getInstance().planeTotalPower() < recommended;
+    const int own = GameData::getInstance().planeTotalPower();
+    powerTooLow = own < recommended;
     show(POWER_MET_LABEL, !powerTooLow);
     show(POWER_LACKING_LABEL, powerTooLow);
     setText(powerTooLow ? POWER_LACKING_LABEL : POWER_MET_LABEL, recommended);
+    setText(OWN_POWER_LABEL, own);
 }
 
 void FormMapInUI::initPropCheckBox() {

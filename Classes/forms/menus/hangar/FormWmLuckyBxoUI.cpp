@@ -6,6 +6,7 @@
 #include "forms/menus/hangar/HangarRules.h"
 #include "qorCore/component/animation/Spine.h"
 
+#include <array>
 #include <utility>
 
 namespace qor {
@@ -69,12 +70,15 @@ void FormWmLuckyBxoUI::buyBestWingman() {
     for (const WingmanOffer& offer : WINGMAN_OFFERS) {
         onClick(offer.button, [this, offer] {
             if (!ECOManager::getInstance().canAfford(Currency::Jewels, WINGMAN_JEWELS)) {
-                post([] { openPopUp("morestar"); });
+                post([] { showShortage(Currency::Jewels); });
                 return;
             }
             grant(Goods::jewels(-WINGMAN_JEWELS));
-            grant(Goods::wingman(offer.wingman));
-            showReceipt("buyR");
+            const std::array card{Goods::wingman(offer.wingman)};
+            // Read before the grant, which turns a new wingman into an unlocked one.
+            const std::string arrived = describe(card);
+            grant(card);
+            showArrivals("buyR", arrived);
         });
     }
 }

@@ -10,9 +10,10 @@
 #include "data/ECOManager.h"
 #include "data/GameData.h"
 #include "data/GameRules.h"
+#include "forms/common/Navigation.h"
+#include "forms/menus/start/FormLanguageUI.h"
 #include "qorCore/component/editorData/MultiLanguageManager.h"
 #include "qorCore/component/server/ServerFunction.h"
-#include "tessel/net/UrlOpener.h"
 
 #include <utility>
 
@@ -24,6 +25,8 @@ constexpr const char* START_BUTTON = "bt2";
 constexpr const char* UPDATE_BUTTON = "or5";
 constexpr const char* ENGLISH_BUTTON = "or26";
 constexpr const char* CHINESE_BUTTON = "or7";
+constexpr const char* ENGLISH_MARK = "or27";
+constexpr const char* CHINESE_MARK = "or28";
 constexpr const char* SOCIAL_PAGE_BUTTON = "or33";
 constexpr const char* TASK_POINT = "or24";
 constexpr const char* LOGIN_REWARD_HINT = "or32";
@@ -57,7 +60,8 @@ FormCoverUI::FormCoverUI(Parameters&& parameters) : Form(std::move(parameters)) 
     payUpdateReward();
     switchLanguageOnClick(ENGLISH_BUTTON, "en");
     switchLanguageOnClick(CHINESE_BUTTON, "cn");
-    onClickPosted(SOCIAL_PAGE_BUTTON, [] { tessel::openUrl(GameSettings::current().socialPage); });
+    FormLanguageUI::markCurrent(*this, {{"en", ENGLISH_MARK}, {"cn", CHINESE_MARK}});
+    onClickPosted(SOCIAL_PAGE_BUTTON, [] { openPage(GameSettings::current().socialPage); });
 }
 
 void FormCoverUI::updateRedPoint() {

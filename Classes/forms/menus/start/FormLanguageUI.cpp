@@ -5,6 +5,8 @@
 #include "qorCore/component/editorData/MultiLanguageManager.h"
 #include "qorCore/component/ui/UIAniBox.h"
 
+#include <algorithm>
+
 namespace qor {
 
 namespace {
@@ -28,6 +30,14 @@ void FormLanguageUI::switchTo(const std::string& tag) {
     cc::MultiLanguageManager::getInstance().changeLanguageByTag(tag);
     GameData::getInstance().setLanguage(tag);
     RuntimeConfigManager::enterToNextScene(GameState::COVER);
+}
+
+void FormLanguageUI::markCurrent(const Controls& screen, std::initializer_list<Switch> switches) {
+    const std::string& current = cc::MultiLanguageManager::getInstance().getCurrentLanguageTag();
+    const auto named = [&](const Switch& each) { return each.tag && current == each.tag; };
+    const bool anyNamed = std::ranges::any_of(switches, named);
+    for (const Switch& each : switches)
+        screen.show(each.mark, each.tag ? named(each) : !anyNamed);
 }
 
 void FormLanguageUI::initUIStatus() {

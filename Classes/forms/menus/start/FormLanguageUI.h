@@ -12,6 +12,15 @@ public:
     /// Stores the language, and shows it by starting again from the cover.
     static void switchTo(const std::string& tag);
 
+    /// A button of another screen that switches to a language, with the mark that it shows while the texts are in
+    /// it. A null tag stands for the languages that no other button of the screen names.
+    struct Switch {
+        const char* tag;
+        const char* mark;
+    };
+    /// Shows the mark of the language that the texts are in now, and hides the others.
+    static void markCurrent(const Controls& screen, std::initializer_list<Switch> switches);
+
 private:
     void initUIStatus();
 };

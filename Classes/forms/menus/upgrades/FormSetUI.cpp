@@ -14,6 +14,10 @@ constexpr const char* SOUND_OFF_BOX = "or5";
 constexpr const char* ENGLISH_BUTTON = "or9";
 constexpr const char* CHINESE_BUTTON = "or8";
 constexpr const char* RATE_BUTTON = "bt3";
+constexpr const char* ENGLISH_MARK = "or10";
+constexpr const char* CHINESE_MARK = "or11";
+/// On the button that opens the choice of all four.
+constexpr const char* OTHER_LANGUAGE_MARK = "or12";
 
 void setMusic(bool on) {
     SoundManager::setMusicCanPlay(on);
@@ -38,6 +42,7 @@ void FormSetUI::initUIStatus() {
     showSwitch(SOUND_OFF_BOX, GameData::getInstance().soundOn, setSound);
     onClickPosted(ENGLISH_BUTTON, [] { FormLanguageUI::switchTo("en"); });
     onClickPosted(CHINESE_BUTTON, [] { FormLanguageUI::switchTo("cn"); });
+    FormLanguageUI::markCurrent(*this, {{"en", ENGLISH_MARK}, {"cn", CHINESE_MARK}, {nullptr, OTHER_LANGUAGE_MARK}});
 }
 
 void FormSetUI::showSwitch(Name offBox, bool on, void (*set)(bool)) {

@@ -18,12 +18,10 @@ FormChristmasGiftUI::FormChristmasGiftUI(Parameters&& parameters) : Form(std::mo
     sellOnClick("or3", Product::CHRISTMAS_COINS);
     sellOnClick(PLANE_BUTTON, Product::CHRISTMAS_PLANE);
     showPlaneOffer();
+    // The payment handler has granted the plane before it tells this form.
     onPurchase([this](int product) {
-        auto& data = GameData::getInstance();
-        if (product == Product::CHRISTMAS_PLANE && !data.planeUnlocked.test(FESTIVAL_PLANE))
-            data.setPlaneUnclock(FESTIVAL_PLANE);
         showPlaneOffer();
-        showReceipt("buyR");
+        showPurchase(product);
     });
     closeOnBackKey();
     onLeftScene([] { fireRefresh(); });

@@ -41,7 +41,7 @@ void FormPropShopUI::buy(int index, int price) {
     if (!isOpen())
         return;
     if (!ECOManager::getInstance().canAfford(Currency::Coins, price)) {
-        post([] { openPopUp("morestar"); });
+        post([] { showShortage(Currency::Coins); });
         return;
     }
     const bool isShip = index >= PropKind::COUNT;

@@ -260,6 +260,25 @@ TEST_F(RewardForms, EitherWayOutOfTheChristmasEventEndsItsMode) {
     }
 }
 
+TEST_F(RewardForms, TheChristmasBarFillsTowardTheNextChestAndMeetsEachAtItsMilestone) {
+    // The chests stand at 100, 1000, 2000, 4000 and 8000 bells, a fifth of the bar apart.
+    for (auto [bells, percent] : {std::pair{0, "0"},
+                                  {79, "16"},
+                                  {100, "20"},
+                                  {102, "20"},
+                                  {550, "30"},
+                                  {1000, "40"},
+                                  {3000, "70"},
+                                  {8000, "100"},
+                                  {9000, "100"}}) {
+        data().totalBellCount = bells;
+        open("sdj");
+        EXPECT_EQ(game.query("percent sdj or5"), percent) << bells;
+        qor::closePopUp("sdj");
+        game.frames(2);
+    }
+}
+
 TEST(ChristmasStock, HoldsDifferentGoodsAndEndsWhenTheRatesLeaveNone) {
     const struct {
         std::map<int, int> rates;

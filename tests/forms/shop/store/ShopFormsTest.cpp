@@ -1,7 +1,11 @@
 #include "tests/forms/shop/ShopForms.h"
 #include "data/PVEDataManager.h"
+#include "data/Products.h"
 #include "forms/common/Controls.h"
+#include "forms/common/Goods.h"
 #include "forms/common/Navigation.h"
+#include "forms/shop/store/FormCDkeyUI.h"
+#include "qorCore/component/editorData/MultiLanguageManager.h"
 #include "qorCore/component/ui/UIBase.h"
 #include "tessel/base/Clock.h"
 #include "tests/drive/Screen.h"
@@ -72,6 +76,28 @@ TEST_F(ShopForms, PropShopSellsForExactlyItsPrice) {
     }
 }
 
+TEST_F(ShopForms, TheShortageNoticeNamesTheCurrencyThatIsShort) {
+    const struct {
+        Currency currency;
+        const char* title;
+        const char* words;
+        const char* picture;
+    } cases[]{{Currency::Coins, "tb1", "Not enough coins", "or1"},
+              {Currency::Jewels, "tb2", "Not enough jewels", "or2"},
+              {Currency::Debris, "tb3", "Not enough titan debris", "or3"}};
+    for (const auto& [currency, title, words, picture] : cases) {
+        EXPECT_FALSE(qor::spendOrShowShortage(currency, 1'000'000));
+        game.run("wait morestar");
+        for (const auto& other : cases) {
+            const bool isShort = other.currency == currency;
+            EXPECT_EQ(game.query(std::string("text morestar ") + other.title), isShort ? words : "(hidden)") << words;
+            EXPECT_EQ(game.query(std::string("text morestar ") + other.picture), isShort ? "(shown)" : "(hidden)")
+                << words;
+        }
+        game.run("tap morestar bt1\n wait cover");
+    }
+}
+
 TEST_F(ShopForms, PropShopNeedsNoPictureAndSellsOnceForADoubleTap) {
     ECOManager::getInstance().plusCoin(5000);
     data().buyItemIndex = PropKind::FIRE;
@@ -106,6 +132,24 @@ TEST_F(ShopForms, AClosingFormLeavesALaterFormsPurchaseSlotAlone) {
     qor::closePopUp("999bao");
     game.run("frames 3\n tap shopui1 or47\n wait buyR\n tap buyR bt1\n wait shop\n back\n wait cover\n frames 2");
     EXPECT_FALSE(data().payGemCallBack);
+}
+
+TEST_F(ShopForms, ASecondBoxPackBoughtWhileTheFirstIsAnnouncedBringsNoSecondSuccess) {
+    open("shop");
+    data().showPayGemCallBackFunc(qor::Product::BOX_PACK);
+    game.frames(10);
+    ASSERT_EQ(game.query("form"), "boxtip");
+    data().showPayGemCallBackFunc(qor::Product::BOX_PACK);
+    int successes = 0;
+    for (int step = 0; step < 100 && game.query("form") != "shop"; ++step) {
+        if (game.query("form") == "buyR") {
+            ++successes;
+            game.run("tap buyR bt1");
+        }
+        game.frames(20);
+    }
+    EXPECT_EQ(game.query("form"), "shop");
+    EXPECT_EQ(successes, 1);
 }
 
 TEST_F(ShopForms, OffersThatTheMenusAlreadyShowKeepTheirWindowAndLeadNowhere) {
@@ -157,6 +201,71 @@ TEST_F(ShopForms, RewardPopUpsShowTheirItemAndOnlyTheCoinRewardPays) {
     open("money2");
     EXPECT_EQ(gainsOfTap("money2", "bt1"), (Holdings{{"coins", 730}}));
     game.run("expect form cover");
+}
+
+TEST_F(ShopForms, AGiftCodeSaysWhatItGaveInThePlayersLanguage) {
+    const struct {
+        int id;
+        int count;
+        const char* english;
+        const char* chinese;
+    } rewards[]{
+        {0, 5000, "Coins x5000", "金币 x5000"},
+        {4, 3, "Bomb x3", "炸弹 x3"},
+        {13, 3, "New wingman: Prism, Prism cards x2", nullptr},
+        {13, 3, "Prism cards x3", nullptr},
+        {20, 0, "New plane: Thunderbolt", nullptr},
+        {27, 2, "Osprey flights x2", nullptr},
+        {36, 1, "Levels open up to 130", "关卡已开放至第130关"},
+        {38, 1000, "Hangar coins x1000", "机库币 x1000"},
+        {39, 5, "Titan debris x5", "泰坦碎片 x5"},
+        {45, 1, "", ""},
+    };
+    auto& languages = cc::MultiLanguageManager::getInstance();
+    for (const auto& reward : rewards) {
+        languages.changeLanguageByTag("en");
+        EXPECT_EQ(qor::FormCDkeyUI::getReward(reward.id, reward.count), reward.english) << reward.id;
+        if (reward.chinese) {
+            languages.changeLanguageByTag("cn");
+            EXPECT_EQ(qor::FormCDkeyUI::getReward(reward.id, reward.count), reward.chinese) << reward.id;
+        }
+    }
+    languages.changeLanguageByTag("en");
+}
+
+TEST_F(ShopForms, ThePacksSuccessListsTheirGoods) {
+    data().setBuyLPack(true);
+    const struct {
+        const char* offer;
+        const char* buyButton;
+        const char* list;
+    } packs[]{
+        {"2999bao", "or4", "Titan debris x5, Normal box x20\nEpic box x10"},
+        {"supplypack", "or4", "Fire x10, Max fire x10\nBomb x10, Shield x10"},
+        {"tpack", "or9", "Coins x20000, Life x5"},
+        {"valuepack", "or3",
+         "Coins x50000, Jewels x50\nFire x5, Max fire x5\nLife x5, Bomb x5\nShield x5, Normal box x1\nEpic box x1"},
+    };
+    for (const auto& [offer, buyButton, list] : packs) {
+        open(offer);
+        game.run(std::string("tap ") + offer + " " + buyButton + "\n wait buyR");
+        EXPECT_EQ(game.query("text buyR tb2"), list) << offer;
+        game.run("tap buyR bt1");
+        while (game.query("form") != "cover" && game.query("form") != "shop")
+            game.frames(10);
+        if (game.query("form") == "shop")
+            game.run("back\n wait cover");
+    }
+}
+
+TEST_F(ShopForms, ARareWingmanBoughtForJewelsIsToldAsNewAndThenAsACard) {
+    ECOManager::getInstance().plusJewel(500);
+    open("liaojichou");
+    for (const char* told : {"New wingman: Volt", "Volt cards x1"}) {
+        game.run("tap liaojichou or9\n wait buyR");
+        EXPECT_EQ(game.query("text buyR tb2"), told);
+        game.run("tap buyR bt1\n wait liaojichou");
+    }
 }
 
 } // namespace
