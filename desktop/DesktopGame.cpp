@@ -78,8 +78,11 @@ void checkLink(const fs::path& folder, const fs::path& there) {
         cannotMake(folder, there.string() + " is a symbolic link to " + target.string() + ", which is not there")};
 }
 
-/// A save folder that could not be made is found without making one: the nearest folder that is there is no folder.
+/// A save folder that could not be made is found without making one: the nearest folder that is there is no folder,
+/// or the save's path would be too long.
 void checkSaveFolder(const fs::path& folder) {
+    if (const auto tooLong = tessel::KeyValueStore::pathTooLong(folder / tessel::KeyValueStore::FILE_NAME))
+        throw StartError{cannotMake(folder, "its save's path would be " + *tooLong)};
     std::error_code error;
     fs::path there = fs::absolute(folder, error);
     while (!fs::exists(there, error) && there.has_relative_path()) {

@@ -77,8 +77,7 @@ TEST(Boot, EndsInOneLineWhenALayoutFileCannotGiveAFormThatItShowsByItself) {
 TEST(Boot, APackWithoutTheChineseNoticeGoesOnToTheLogo) {
     const std::filesystem::path pack = FRESHJET_PACK_DIR;
     const support::TempFolder changed;
-    std::filesystem::copy(pack, changed.path(),
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::create_hard_links);
+    support::copyFolder(pack, changed.path());
     for (const char* file : {"UI/uiform.bin", "UI/uicontrol.bin"}) {
         std::filesystem::remove(changed.path() / file);
         support::writeFile(changed.path() / file, withoutForm(pack / file, "48zi"));
@@ -98,8 +97,7 @@ TEST(Boot, TheBackKeyQuitsWhenThePackHasNoExitQuestion) {
     const std::filesystem::path pack = FRESHJET_PACK_DIR;
     drive::Driver driver;
     const support::TempFolder changed;
-    std::filesystem::copy(pack, changed.path(),
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::create_hard_links);
+    support::copyFolder(pack, changed.path());
     std::filesystem::remove(changed.path() / "UI/uiform.bin");
     support::writeFile(changed.path() / "UI/uiform.bin", withoutForm(pack / "UI/uiform.bin", "quit"));
     tessel::FileSystem::setDataFolder(changed.path());

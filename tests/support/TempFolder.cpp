@@ -27,6 +27,18 @@ void writeFile(const std::filesystem::path& file, const std::string& bytes) {
         throw std::runtime_error("Can't write " + file.string());
 }
 
+void copyFolder(const std::filesystem::path& from, const std::filesystem::path& to) {
+    using Options = std::filesystem::copy_options;
+    std::error_code error;
+    std::filesystem::copy(from, to, Options::recursive | Options::create_hard_links, error);
+    if (!error)
+        return;
+    // Writing over a link that was made would change the original.
+    for (const auto& made : std::filesystem::directory_iterator(to))
+        std::filesystem::remove_all(made);
+    std::filesystem::copy(from, to, Options::recursive);
+}
+
 std::string readFile(const std::filesystem::path& file) {
     std::ostringstream bytes;
     bytes << std::ifstream(file, std::ios::binary).rdbuf();

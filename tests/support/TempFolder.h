@@ -23,5 +23,8 @@ private:
 void writeFile(const std::filesystem::path& file, const std::string& bytes);
 /// Empty when the file can't be read.
 std::string readFile(const std::filesystem::path& file);
+/// A copy of the folder whose files are links to the originals where the two share a file system, and copies where
+/// they don't. A test changes such a file by putting another in its place.
+void copyFolder(const std::filesystem::path& from, const std::filesystem::path& to);
 
 } // namespace support
