@@ -268,7 +268,7 @@ std::optional<Image> Image::decode(const void* bytes, std::size_t size, const st
 
 std::size_t Image::decodedByteCount(const void* bytes, std::size_t size) {
     const std::optional<Sides> sides = sidesOf({static_cast<const char*>(bytes), size});
-    return sides ? sides->width * sides->height * sizeof(Color4B) : 0;
+    return sides && sides->fit() ? sides->width * sides->height * sizeof(Color4B) : 0;
 }
 
 bool Image::savePng(const std::string& path) const {

@@ -27,7 +27,8 @@ public:
     static std::optional<Image> load(const std::string& file);
     /// The same from the bytes of such a file; the name is for the log. Decoding stops once the rows are read.
     static std::optional<Image> decode(const void* bytes, std::size_t size, const std::string& name = "from memory");
-    /// What the pixels of such a file take once decoded, as its header says; 0 when that can't be read.
+    /// What the pixels of such a file take once decoded, as its header says; 0 when that can't be read, or when the
+    /// sides are over the limits, so that nothing is decoded.
     static std::size_t decodedByteCount(const void* bytes, std::size_t size);
 
     Image() = default;

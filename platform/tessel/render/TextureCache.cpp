@@ -25,11 +25,15 @@ TextureCache& TextureCache::instance() {
 
 Texture* TextureCache::addImage(const std::string& file) {
     const std::string key = keyOfFile(file);
-    if (Texture* texture = getTextureForKey(key);
-        texture || key.empty() || broken.contains(key) || refused.contains(key))
-        return texture;
+    if (Texture* texture = getTextureForKey(key); texture || key.empty() || broken.contains(key))
+        return handOut(texture);
+    // A refused file is not read again until there is room for what it takes.
+    if (const auto known = refused.find(key); known != refused.end() && !makeRoom(known->second))
+        return nullptr;
     const Bytes bytes = FileSystem::instance().getDataFromFile(key);
-    if (!fitsTheBudget(key, Image::decodedByteCount(bytes.data(), bytes.size())))
+    // A file over the limits of images costs nothing here: decoding refuses it for good, and says why.
+    if (const std::size_t decoded = Image::decodedByteCount(bytes.data(), bytes.size());
+        decoded > 0 && !fitsTheBudget(key, decoded))
         return nullptr;
     const std::optional<Image> image = Image::decode(bytes.data(), bytes.size(), key);
     if (!image) {
@@ -43,14 +47,18 @@ Texture* TextureCache::addImage(const std::string& file) {
 
 Texture* TextureCache::addImage(const Image& image, const std::string& key) {
     if (Texture* texture = getTextureForKey(key))
-        return texture;
+        return handOut(texture);
     const std::size_t bytes = image.getPixels().size_bytes();
     return fitsTheBudget(key, bytes) ? addTexture(Texture::create(image), key) : nullptr;
 }
 
+Texture* TextureCache::addOwnImage(const Image& image, const std::string& key) {
+    return addTexture(Texture::create(image), key);
+}
+
 Texture* TextureCache::addTexture(Texture* texture, const std::string& key) {
     if (Texture* known = getTextureForKey(key))
-        return known;
+        return handOut(known);
     if (texture)
         textures.emplace(key, texture);
     return texture;
@@ -63,18 +71,17 @@ Texture* TextureCache::getTextureForKey(const std::string& key) const {
 
 void TextureCache::removeTextureForKey(const std::string& key) {
     textures.erase(key);
-    refused.clear();
 }
 
 void TextureCache::removeUnusedTextures() {
     std::erase_if(textures, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
-    refused.clear();
 }
 
 void TextureCache::removeAllTextures() {
     textures.clear();
     broken.clear();
     refused.clear();
+    told.clear();
 }
 
 std::size_t TextureCache::getByteCount() const {
@@ -84,15 +91,32 @@ std::size_t TextureCache::getByteCount() const {
     return bytes;
 }
 
-bool TextureCache::fitsTheBudget(const std::string& key, std::size_t bytes) {
-    const std::size_t held = getByteCount();
-    if (held + bytes <= PICTURE_BUDGET)
+bool TextureCache::makeRoom(std::size_t bytes) {
+    if (getByteCount() + bytes <= PICTURE_BUDGET)
         return true;
-    log("The picture %s is not shown: it takes %zu MiB, and the %zu MiB of pictures already held leave less of the "
-        "%zu MiB that they may take",
-        key.c_str(), bytes / MEBIBYTE, held / MEBIBYTE, PICTURE_BUDGET / MEBIBYTE);
-    refused.insert(key);
+    removeUnusedTextures();
+    return getByteCount() + bytes <= PICTURE_BUDGET;
+}
+
+bool TextureCache::fitsTheBudget(const std::string& key, std::size_t bytes) {
+    if (makeRoom(bytes)) {
+        refused.erase(key);
+        return true;
+    }
+    refused.insert_or_assign(key, bytes);
+    if (told.insert(key).second)
+        log("The picture %s is not shown: it takes %zu MiB, and the %zu MiB of pictures held that something shows "
+            "leave less of the %zu MiB that they may take",
+            key.c_str(), bytes / MEBIBYTE, getByteCount() / MEBIBYTE, PICTURE_BUDGET / MEBIBYTE);
     return false;
+}
+
+Texture* TextureCache::handOut(Texture* texture) {
+    if (texture) {
+        texture->retain();
+        texture->autorelease();
+    }
+    return texture;
 }
 
 } // namespace tessel
