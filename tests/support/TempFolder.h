@@ -23,5 +23,7 @@ private:
 void writeFile(const std::filesystem::path& file, const std::string& bytes);
 /// Empty when the file can't be read.
 std::string readFile(const std::filesystem::path& file);
+/// An editor data file with every mention of the name spoilt, so that it is whole but lacks what has that name.
+std::string withoutName(const std::filesystem::path& file, const std::string& name);
 
 } // namespace support

@@ -9,7 +9,14 @@
 namespace tessel {
 namespace {
 
+constexpr std::size_t KIBIBYTE = 1 << 10;
 constexpr std::size_t MEBIBYTE = 1 << 20;
+
+/// A picture of a few KiB is not said to take 0 MiB.
+std::string sizeOf(std::size_t bytes) {
+    return bytes < MEBIBYTE ? std::to_string((bytes + KIBIBYTE - 1) / KIBIBYTE) + " KiB"
+                            : std::to_string(bytes / MEBIBYTE) + " MiB";
+}
 
 /// One file has one key however its path is spelt.
 std::string keyOfFile(const std::string& file) {
@@ -30,15 +37,19 @@ Texture* TextureCache::addImage(const std::string& file) {
     // A refused file is not read again until there is room for what it takes.
     if (const auto known = refused.find(key); known != refused.end() && !makeRoom(known->second))
         return nullptr;
-    const Bytes bytes = FileSystem::instance().getDataFromFile(key);
+    const std::optional<Bytes> bytes = Image::readFile(key);
+    if (!bytes) {
+        broken.insert(key);
+        return nullptr;
+    }
     // A file over the limits of images costs nothing here: decoding refuses it for good, and says why.
-    if (const std::size_t decoded = Image::decodedByteCount(bytes.data(), bytes.size());
+    if (const std::size_t decoded = Image::decodedByteCount(bytes->data(), bytes->size());
         decoded > 0 && !fitsTheBudget(key, decoded))
         return nullptr;
-    const std::optional<Image> image = Image::decode(bytes.data(), bytes.size(), key);
+    const std::optional<Image> image = Image::decode(bytes->data(), bytes->size(), key);
     if (!image) {
         // A missing file costs nothing to look for again, and may yet come.
-        if (!bytes.empty())
+        if (!bytes->empty())
             broken.insert(key);
         return nullptr;
     }
@@ -105,9 +116,9 @@ bool TextureCache::fitsTheBudget(const std::string& key, std::size_t bytes) {
     }
     refused.insert_or_assign(key, bytes);
     if (told.insert(key).second)
-        log("The picture %s is not shown: it takes %zu MiB, and the %zu MiB of pictures held that something shows "
-            "leave less of the %zu MiB that they may take",
-            key.c_str(), bytes / MEBIBYTE, getByteCount() / MEBIBYTE, PICTURE_BUDGET / MEBIBYTE);
+        log("The picture %s is not shown: it takes %s, and the %zu MiB of pictures held that something shows leave "
+            "less of the %zu MiB that they may take",
+            key.c_str(), sizeOf(bytes).c_str(), getByteCount() / MEBIBYTE, PICTURE_BUDGET / MEBIBYTE);
     return false;
 }
 

@@ -113,7 +113,11 @@ TEST(TextureCache, LetsGoOfUnusedPicturesToMakeRoomAndAlwaysHasItsOwn) {
     for (int ask = 0; ask < 3; ++ask)
         EXPECT_EQ(cache.addImage("new.png"), nullptr);
     EXPECT_NE(cache.addOwnImage(Image(4, 4, Color4B::WHITE), "own"), nullptr);
-    EXPECT_EQ(log.take().size(), 1u) << "a refusal is told once";
+    engine.writeImage("small.png", Image(16, 16));
+    EXPECT_EQ(cache.addImage("small.png"), nullptr);
+    const std::vector<std::string> lines = log.take();
+    ASSERT_EQ(lines.size(), 2u) << "a refusal is told once";
+    EXPECT_NE(lines[1].find("small.png is not shown: it takes 1 KiB,"), std::string::npos) << lines[1];
 
     engine.runFrames();
     full.held.clear();
