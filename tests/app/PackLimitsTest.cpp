@@ -59,16 +59,16 @@ TEST(Boot, RefusesALayoutThatItCannotUseWithTheLineThatSaysWhy) {
     }
 }
 
-// The label that counts the preload is the one control of the boot's forms whose lack would stop the boot for good:
-// a pack changed after the start's check ends in one line, as one that lacks a form does.
-TEST(Boot, EndsInOneLineWhenTheLogoHasNoProgressLabel) {
+// The label that counts the preload is the one control of the boot's forms whose lack stops the boot for good: a pack
+// changed after the start's check says so in one line, and the logo stays.
+TEST(Boot, SaysInOneLineThatALogoWithoutItsProgressLabelGoesNoFurther) {
     drive::Driver driver;
     const support::TempFolder changed;
     fs::copy(PACK, changed.path(), fs::copy_options::recursive);
     support::writeFile(changed.path() / "UI/uiform.bin", support::withoutName(PACK / "UI/uiform.bin", "tb1"));
     tessel::FileSystem::setDataFolder(changed.path());
     support::LogLines log;
-    driver.run("frames 5\nexpect form (quit)");
+    driver.run("frames 600\nexpect form logo");
     EXPECT_THAT(log.take(),
                 Contains("The game cannot go on from its form \"logo\": UI/uiform.bin has no \"tb1\" in it."));
 }

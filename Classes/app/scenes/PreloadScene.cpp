@@ -114,11 +114,13 @@ void loadLayouts() {
     const auto unusable = readLayouts(manager, manager);
     if (!unusable)
         return;
-    if (unusable->control)
+    // Without the control the form still shows, and stays: the player at least sees the pack's own screen.
+    if (unusable->control) {
         tessel::log("The game cannot go on from its form \"%s\": %s has no \"%s\" in it.", unusable->form,
                     unusable->file, unusable->control);
-    else
-        tessel::log("The game cannot show its form \"%s\": %s is missing or damaged.", unusable->form, unusable->file);
+        return;
+    }
+    tessel::log("The game cannot show its form \"%s\": %s is missing or damaged.", unusable->form, unusable->file);
     tessel::Director::instance().end();
 }
 
