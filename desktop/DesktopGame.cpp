@@ -56,9 +56,18 @@ void useDataFolder(const fs::path& folder) {
     for (const std::string name : VITAL_FILES)
         if (!files.isFileExist(name) && !files.isFileExist(name + ".meta"))
             throw StartError{folder.string() + " is not a data pack: it has no " + name + "."};
-    if (const auto unusable = silently(qor::PreloadScene::findUnusableLayout))
-        throw StartError{folder.string() + " is not a data pack: its " + unusable->file +
-                         " is damaged or has no form \"" + unusable->form + "\"."};
+    const auto unusable = silently(qor::PreloadScene::findUnusableLayout);
+    if (!unusable)
+        return;
+    const std::string file = unusable->file, form = unusable->form;
+    if (unusable->control)
+        throw StartError{folder.string() + " is not a data pack: its " + file + " has no \"" + unusable->control +
+                         "\" in the form \"" + form + "\", without which the game goes no further."};
+    // A file refused for its size or its nesting says so, and anything else about it is damage.
+    if (const std::string refusal = tessel::FileSystem::refusalOf(file); !refusal.empty())
+        throw StartError{folder.string() + " is not a data pack: " + refusal + "."};
+    throw StartError{folder.string() + " is not a data pack: its " + file + " is damaged or has no form \"" + form +
+                     "\"."};
 }
 
 std::string cannotMake(const fs::path& folder, const std::string& reason) {

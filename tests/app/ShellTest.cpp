@@ -43,11 +43,7 @@ TEST(Boot, ShowsANoticeFirstInChinese) {
 
 /// The file with every mention of the form's name spoilt, so that it is whole but lacks the form.
 std::string withoutForm(const std::string& file, const std::string& form) {
-    const std::string name = std::string{'\0', static_cast<char>(form.size())} + form;
-    std::string spoilt = support::readFile(file);
-    for (auto at = spoilt.find(name); at != std::string::npos; at = spoilt.find(name, at))
-        spoilt[at + name.size() - 1] = '#';
-    return spoilt;
+    return support::withoutName(file, form);
 }
 
 // A pack that changed after the desktop checked it, or a host that checks nothing, must not leave a black screen: a

@@ -45,4 +45,13 @@ std::string readFile(const std::filesystem::path& file) {
     return bytes.str();
 }
 
+std::string withoutName(const std::filesystem::path& file, const std::string& name) {
+    // A name is stored behind its length in two bytes.
+    const std::string stored = std::string{'\0', static_cast<char>(name.size())} + name;
+    std::string spoilt = readFile(file);
+    for (auto at = spoilt.find(stored); at != std::string::npos; at = spoilt.find(stored, at))
+        spoilt[at + stored.size() - 1] = '#';
+    return spoilt;
+}
+
 } // namespace support
