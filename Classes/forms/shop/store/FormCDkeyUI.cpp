@@ -8,6 +8,9 @@
 #include "qorCore/component/base/Lookup.h"
 #include "qorCore/component/server/ServerFunction.h"
 #include "qorCore/component/ui/UIEditBox.h"
+#include "tessel/storage/KeyValueStore.h"
+
+#include <algorithm>
 
 namespace qor {
 
@@ -39,6 +42,31 @@ constexpr int FIRST_SHIP_PLANE = 1;
 constexpr int TOP_LEVELS[]{LEVEL_COUNT, 130, 50};
 /// A locked wingman brings parts along only from this count on.
 constexpr int LEAST_COUNT_WITH_PARTS = 3;
+
+/// The save notes each code that has paid, under this prefix and the code in capitals, as the server reads it.
+constexpr const char* PAID_CODE_KEY = "paidgiftcode_";
+
+std::string paidCodeKey(std::string code) {
+    std::transform(code.begin(), code.end(), code.begin(), [](unsigned char letter) { return std::toupper(letter); });
+    return PAID_CODE_KEY + code;
+}
+
+/// Grants what the server gave for the code, unless it paid this save before: a server answers a repeat of a
+/// redemption with the same grant, so that a game that ended before it saved the grant can ask again. The grant and
+/// its note reach the save in one commit. False when nothing was granted.
+bool payOnce(const std::string& code, const std::vector<cc::CDkeyReward>& rewards) {
+    tessel::KeyValueStore& store = tessel::KeyValueStore::instance();
+    const std::string paid = paidCodeKey(code);
+    if (store.getBool(paid))
+        return false;
+    for (const auto& [goodsId, count] : rewards)
+        FormCDkeyUI::getReward(goodsId, count);
+    // The hangar keeps its coins for its own next save; a paid code's coins go with its note.
+    WingmanManager::getInstance().save(GameDataSaveType::WingmanCoin);
+    store.setBool(paid, true);
+    store.flush();
+    return true;
+}
 
 void grantWingman(int wingman, int count) {
     const bool wasLocked = !WingmanManager::getInstance().wingmanUnlocked.test(wingman);
@@ -76,20 +104,21 @@ void FormCDkeyUI::getReward(int goodsId, int count) {
 void FormCDkeyUI::submit() {
     enable(SUBMIT_BUTTON, false);
     const auto* field = control<cc::UIEditBox>(CODE_FIELD);
-    const auto reply = [this](bool redeemed, const std::string&, const std::vector<cc::CDkeyReward>& rewards) {
-        takeReply(redeemed, rewards);
-    };
-    cc::ServerFunction::getInstance().sumbitCDkey(field ? field->getText() : "", getWatcher().guard(reply));
+    const std::string code = field ? field->getText() : "";
+    // The form may be gone by the time the server answers; what the server granted is paid all the same.
+    auto show = getWatcher().guard([this](bool paid) { takeReply(paid); });
+    cc::ServerFunction::getInstance().sumbitCDkey(
+        code, [code, show](bool redeemed, const std::string&, const std::vector<cc::CDkeyReward>& rewards) mutable {
+            show(redeemed && payOnce(code, rewards));
+        });
 }
 
-void FormCDkeyUI::takeReply(bool redeemed, const std::vector<cc::CDkeyReward>& rewards) {
+void FormCDkeyUI::takeReply(bool paid) {
     enable(SUBMIT_BUTTON);
-    if (!redeemed) {
+    if (!paid) {
         openPopUp("R_code_no");
         return;
     }
-    for (const auto& [goodsId, count] : rewards)
-        getReward(goodsId, count);
     close();
     openPopUp("R_code_yes");
 }

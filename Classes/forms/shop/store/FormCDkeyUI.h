@@ -2,13 +2,10 @@
 
 #include "forms/common/Form.h"
 
-namespace cc {
-struct CDkeyReward;
-}
-
 namespace qor {
 
-/// Sends a typed gift code to the server and grants what the server answers with.
+/// Sends a typed gift code to the server and grants what the server answers with, once for each code, also when the
+/// form has closed before the answer came.
 class FormCDkeyUI : public Form<FormCDkeyUI> {
 public:
     explicit FormCDkeyUI(Parameters&& parameters);
@@ -18,7 +15,8 @@ public:
 
 private:
     void submit();
-    void takeReply(bool redeemed, const std::vector<cc::CDkeyReward>& rewards);
+    /// Shows whether the code paid.
+    void takeReply(bool paid);
 };
 
 } // namespace qor

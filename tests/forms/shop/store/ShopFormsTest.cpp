@@ -4,9 +4,12 @@
 #include "forms/common/Controls.h"
 #include "forms/common/Goods.h"
 #include "forms/common/Navigation.h"
+#include "qorCore/component/server/ServerFunction.h"
 #include "qorCore/component/ui/UIBase.h"
 #include "tessel/base/Clock.h"
+#include "tessel/loop/Director.h"
 #include "tests/drive/Screen.h"
+#include "tests/support/game/ScriptedServer.h"
 
 namespace {
 
@@ -148,6 +151,32 @@ TEST_F(ShopForms, ASecondBoxPackBoughtWhileTheFirstIsAnnouncedBringsNoSecondSucc
     }
     EXPECT_EQ(game.query("form"), "shop");
     EXPECT_EQ(successes, 1);
+}
+
+TEST_F(ShopForms, AGiftCodePaysWhatTheServerGrantsOnceEvenWhenItsFormHasGone) {
+    support::ScriptedServer server;
+    server.replyWith(R"({"status":200,"error":"","data":[{"goods_id":"0","goods_num":"5000"}]})");
+    cc::ServerFunction::getInstance().initConfig("1", "ann", "", "", 4, server.address() + "/", false);
+    open("R_code");
+    game.run("tap R_code or5\n type FRESHJET");
+    cc::UIBase* redeem = drive::findShownControl("R_code", "or3");
+    ASSERT_TRUE(redeem);
+    EXPECT_EQ(gainsOf([&] {
+                  server.stall();
+                  redeem->getTouchEndCallback()(redeem);
+                  game.frames(1);
+                  // The form goes while the server takes its time, as after the back key.
+                  qor::closePopUp("R_code");
+                  tessel::Director::instance().runFrame();
+                  EXPECT_FALSE(qor::isPopUpOpen("R_code"));
+                  server.resume();
+                  game.frames(3);
+              }),
+              (Holdings{{"coins", 5000}}));
+    // The server answers a repeat with the grant again, and the save has been paid for the code.
+    open("R_code");
+    EXPECT_EQ(gainsOf([&] { game.run("tap R_code or5\n type freshjet\n tap R_code or3\n wait R_code_no"); }),
+              Holdings{});
 }
 
 TEST_F(ShopForms, OffersThatTheMenusAlreadyShowKeepTheirWindowAndLeadNowhere) {
