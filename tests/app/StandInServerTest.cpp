@@ -4,6 +4,7 @@
 #include "app/online/DataServerManager.h"
 #include "app/pvp/FakePvpManager.h"
 #include "qorCore/component/tools/Tools.h"
+#include "server/Database.h"
 #include "tests/support/game/PlayerStateTest.h"
 
 #include <gmock/gmock.h>
@@ -99,16 +100,21 @@ TEST_F(StandInServer, RefusesWrongTokensAndOtherPeoplesEntries) {
     EXPECT_THAT(postSigned("deleteRankUser", "bob", "1", "", "1050"), Not(refused));
 }
 
-TEST_F(StandInServer, AGiftCodeWorksOnceForEachPlayerEvenAcrossARestart) {
+TEST_F(StandInServer, AGiftCodeGrantsAgainOnARepeatUnlessAnOlderGameWasToldItOnce) {
     const auto redeem = [this](const std::string& fields) {
         return post("/api/Redcode/authRedCode", "&appid=1" + fields);
     };
-    EXPECT_EQ(redeem("&uid=a&redcode=freshjet"),
-              R"({"status":200,"error":"","data":[{"goods_id":"0","goods_num":"5000"}]})");
+    const std::string grant = R"({"status":200,"error":"","data":[{"goods_id":"0","goods_num":"5000"}]})";
+    EXPECT_EQ(redeem("&uid=a&redcode=freshjet"), grant);
     start();
-    EXPECT_THAT(redeem("&uid=a&redcode=FRESHJET"), HasSubstr("used code"));
+    EXPECT_EQ(redeem("&uid=a&redcode=FRESHJET"), grant) << "a game killed before it saved the grant asks again";
     EXPECT_THAT(redeem("&uid=b&redcode=FRESHJET%26x"), HasSubstr("unknown code"));
-    EXPECT_THAT(redeem("&uid=b&redcode=FRESHJET"), HasSubstr("\"status\":200"));
+
+    server.reset();
+    server::Database{folder.path() / "server.db"}.run("INSERT INTO redeemed VALUES ('old', 'SHINY')");
+    start();
+    EXPECT_THAT(redeem("&uid=old&redcode=shiny"), HasSubstr("used code"));
+    EXPECT_THAT(redeem("&uid=old&redcode=FRESHJET"), HasSubstr("\"status\":200"));
 }
 
 TEST_F(StandInServer, AnswersTheGameServicesAsTheGameReadsThem) {
