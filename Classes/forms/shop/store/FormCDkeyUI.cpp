@@ -11,6 +11,7 @@
 #include "tessel/storage/KeyValueStore.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace qor {
 
@@ -62,7 +63,8 @@ bool payOnce(const std::string& code, const std::vector<cc::CDkeyReward>& reward
     for (const auto& [goodsId, count] : rewards)
         FormCDkeyUI::getReward(goodsId, count);
     // The hangar keeps its coins for its own next save; a paid code's coins go with its note.
-    WingmanManager::getInstance().save(GameDataSaveType::WingmanCoin);
+    if (std::ranges::any_of(rewards, [](const cc::CDkeyReward& reward) { return reward.goodsId == HANGAR_COINS_ID; }))
+        WingmanManager::getInstance().save(GameDataSaveType::WingmanCoin);
     store.setBool(paid, true);
     store.flush();
     return true;

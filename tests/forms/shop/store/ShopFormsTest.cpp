@@ -1,6 +1,8 @@
 #include "tests/forms/shop/ShopForms.h"
 #include "data/PVEDataManager.h"
 #include "data/Products.h"
+#include "data/WingmanManager.h"
+#include "data/util/bign.h"
 #include "forms/common/Controls.h"
 #include "forms/common/Goods.h"
 #include "forms/common/Navigation.h"
@@ -8,6 +10,7 @@
 #include "qorCore/component/ui/UIBase.h"
 #include "tessel/base/Clock.h"
 #include "tessel/loop/Director.h"
+#include "tessel/storage/KeyValueStore.h"
 #include "tests/drive/Screen.h"
 #include "tests/support/game/ScriptedServer.h"
 
@@ -177,6 +180,19 @@ TEST_F(ShopForms, AGiftCodePaysWhatTheServerGrantsOnceEvenWhenItsFormHasGone) {
     open("R_code");
     EXPECT_EQ(gainsOf([&] { game.run("tap R_code or5\n type freshjet\n tap R_code or3\n wait R_code_no"); }),
               Holdings{});
+}
+
+TEST_F(ShopForms, AGiftCodesHangarCoinsReachTheSaveWithItsNote) {
+    support::ScriptedServer server;
+    server.replyWith(R"({"status":200,"error":"","data":[{"goods_id":"38","goods_num":"700"}]})");
+    cc::ServerFunction::getInstance().initConfig("1", "ann", "", "", 4, server.address() + "/", false);
+    const bign before{WingmanManager::getInstance().wingmanCoin};
+    open("R_code");
+    game.run("tap R_code or5\n type SHINY\n tap R_code or3\n wait R_code_yes");
+    // What a kill would leave: the store as the last frame committed it.
+    const tessel::KeyValueStore& store = tessel::KeyValueStore::instance();
+    EXPECT_TRUE(store.getBool("paidgiftcode_SHINY"));
+    EXPECT_EQ(store.getString("wingmancoin"), (before + bign(700)).toStr());
 }
 
 TEST_F(ShopForms, OffersThatTheMenusAlreadyShowKeepTheirWindowAndLeadNowhere) {
