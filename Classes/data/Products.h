@@ -52,7 +52,7 @@ constexpr int HALLOWEEN_LARGE = 31;
 
 constexpr int ATHENA_PACK = 32;
 constexpr int CHRISTMAS_COINS = 33;
-/// Marks `FESTIVAL_PLANE` as reminded and unlocks it, then tells the Christmas gift.
+/// Sells `FESTIVAL_PLANE` in the Christmas gift; its row below says how it reaches the player.
 constexpr int CHRISTMAS_PLANE = 34;
 constexpr int SUPPLY_PACK = 35;
 constexpr int LEGEND_PACK = 36;

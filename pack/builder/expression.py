@@ -4,7 +4,9 @@ import functools
 import math
 import re
 
-from .roster import PLANE_COUNT, PLANE_NAMES
+from .game_rules import FESTIVAL_PLANE, LAST_PLANE_WITH_SHIPS_ON_SALE
+from .products import PRODUCT_GOODS
+from .roster import PLANE_COUNT, PLANE_NAMES, WINGMAN_COUNT, WINGMAN_NAMES
 
 FUNCTIONS = {function.__name__: function for function in
              (abs, min, max, round, bool, int, float, str, len, range, enumerate, zip, sum, list, sorted, reversed,
@@ -22,8 +24,13 @@ FUNCTIONS |= {
     "noise": lambda *seeds: math.sin(sum(seed * (12.9898 + 65.3 * place)
                                          for place, seed in enumerate(seeds)) + 1) * 43758.5453 % 1,
 }
-# Whatever there is one of for each plane goes over these.
-FUNCTIONS |= {"PLANE_COUNT": PLANE_COUNT, "PLANE_NAMES": PLANE_NAMES}
+# Whatever there is one of for each plane or wingman goes over these; a plane with a part of its own is named by the
+# game's rules, as is the last plane whose ships the game sells.
+FUNCTIONS |= {"PLANE_COUNT": PLANE_COUNT, "PLANE_NAMES": PLANE_NAMES, "FESTIVAL_PLANE": FESTIVAL_PLANE,
+              "LAST_PLANE_WITH_SHIPS_ON_SALE": LAST_PLANE_WITH_SHIPS_ON_SALE,
+              "WINGMAN_COUNT": WINGMAN_COUNT, "WINGMAN_NAMES": WINGMAN_NAMES}
+# What each product of the store grants, as the game's catalogue says.
+FUNCTIONS |= {"PRODUCT_GOODS": PRODUCT_GOODS}
 
 HEX_COLOUR = re.compile(r"""("[^"]*"|'[^']*')|#([0-9a-fA-F]{3,8})\b""")
 OPTION = re.compile(r"([A-Za-z_][\w-]*)=(?!=)(.*)", re.S)

@@ -92,10 +92,11 @@ protected:
 };
 
 TEST_F(SamplePackTables, EveryTableHasItsRows) {
-    // Tables 8 and 33 have a row for each plane.
-    const std::map<int, int> fixed{{0, 261}, {2, 33},  {8, PLANE_COUNT}, {33, PLANE_COUNT}, {10, 6},  {11, 6},
-                                   {12, 6},  {13, 27}, {14, 28},         {15, 10},          {16, 35}, {18, 12},
-                                   {27, 4},  {28, 4},  {30, 16},         {35, 16}};
+    // Tables 8 and 33 have a row for each plane, and table 15 one for each wingman.
+    const std::map<int, int> fixed{{0, 261}, {2, 33},  {8, PLANE_COUNT}, {33, PLANE_COUNT}, {10, 6},
+                                   {11, 6},  {12, 6},  {13, 27},         {14, 28},          {15, WINGMAN_COUNT},
+                                   {16, 35}, {18, 12}, {27, 4},          {28, 4},           {30, 16},
+                                   {35, 16}};
     for (int table = 0; table < 36; ++table) {
         const int rows = TableRow::countRows(table);
         EXPECT_EQ(rows, fixed.contains(table) ? fixed.at(table) : std::max(rows, 1)) << table;

@@ -4,6 +4,8 @@
 #include "battle/flow/GameLayer.h"
 #include "battle/player/Player.h"
 #include "data/ECOManager.h"
+#include "data/GameData.h"
+#include "data/WingmanManager.h"
 #include "qorCore/component/ui/UIEditBox.h"
 #include "qorCore/component/ui/UILabelBase.h"
 #include "qorCore/component/ui/UIManager.h"
@@ -43,6 +45,15 @@ bool matches(const std::string& actual, const std::string& wanted) {
     const auto number = wholeNumber(actual.substr(0, actual.find(' ')));
     const auto bound = wholeNumber(wanted.substr(1));
     return number && bound && (wanted[0] == '<' ? number < bound : number > bound);
+}
+
+/// The numbers of the unlocked planes or wingmen in order, as "0 1 2 10", whatever the save's text of them looks like.
+template <int COUNT>
+std::string unlockedNumbers(const Bits<COUNT>& unlocked) {
+    std::string numbers;
+    for (int number : unlocked.indices())
+        numbers += (numbers.empty() ? "" : " ") + std::to_string(number);
+    return numbers;
 }
 
 template <class Texts>
@@ -275,6 +286,10 @@ std::string Driver::query(Command& command) const {
         const std::string form = command.word();
         return percentOf(form, command.word());
     }
+    if (what == "planes")
+        return unlockedNumbers(GameData::getInstance().planeUnlocked);
+    if (what == "wingmen")
+        return unlockedNumbers(WingmanManager::getInstance().wingmanUnlocked);
     if (what == "plane") {
         const qor::Player* hero = qor::GameLayer::getCurrentHero();
         return hero ? std::to_string(hero->getPlaneId()) : "(none)";

@@ -4,11 +4,15 @@
 #include "app/host/HostCalls.h"
 #include "battle/flow/GameLayer.h"
 #include "data/GameData.h"
+#include "data/Products.h"
+#include "forms/common/Controls.h"
+#include "forms/common/Goods.h"
 #include "forms/common/Receipts.h"
 #include "qorCore/component/tutorial/TeachManager.h"
 #include "qorCore/component/ui/UIManager.h"
 #include "tessel/events/EventDispatcher.h"
 #include "tessel/loop/Director.h"
+#include "tessel/net/UrlOpener.h"
 
 namespace qor {
 
@@ -41,13 +45,40 @@ void trackEvents(std::initializer_list<const char*> names) {
         jniTrackEvent(name);
 }
 
+void openPage(const std::string& address) {
+    const char* notice = tessel::openUrl(address) ? "page_open" : "page_shut";
+    closePopUp(notice);
+    openPopUp(notice);
+}
+
 void showReceipt(const std::string& layout) {
     Receipts::getInstance().show(layout);
 }
 
-void showReceiptOnce(const std::string& layout) {
-    if (!isPopUpOpen(layout) && !Receipts::getInstance().isDue(layout))
-        showReceipt(layout);
+namespace {
+
+/// Where a notice lists what arrived.
+constexpr const char* ARRIVALS_LABEL = "tb2";
+
+} // namespace
+
+void showArrivals(const std::string& layout, const std::string& list) {
+    Receipts::getInstance().show(layout, {},
+                                 [list](cc::UIBase& notice) { Controls(&notice).setVerbatim(ARRIVALS_LABEL, list); });
+}
+
+void showArrivals(std::span<const Goods> goods) {
+    showArrivals("buyR", describe(goods));
+}
+
+void showPurchase(int product) {
+    const Product::Row* row = Product::find(product);
+    showArrivals("buyR", row ? describe(row->goods) : "");
+}
+
+void showPurchaseOnce(int product) {
+    if (!isPopUpOpen("buyR") && !Receipts::getInstance().isDue("buyR"))
+        showPurchase(product);
 }
 
 void showBoughtItem(int kind, int count) {

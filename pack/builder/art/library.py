@@ -7,7 +7,7 @@ from dataclasses import dataclass, field
 from ..cache import Job, code_digest, digest
 from ..expression import evaluate, split_options, words
 from ..outline import numbers
-from ..roster import PLANE_COUNT
+from ..roster import PLANE_COUNT, WINGMAN_COUNT
 from ..source import Where, blame
 from ..steps.texts import LANGUAGES, translations
 from . import raster
@@ -109,10 +109,14 @@ class Picture:
         return Job(self.key, lambda: raster.png(self.surface()))
 
 
-def _check_per_plane(name, value):
-    """A list named `PLANE_...` has one entry for each plane."""
-    if name.startswith("PLANE_") and isinstance(value, list) and len(value) != PLANE_COUNT:
-        raise ValueError(f"'{name}' must have one entry for each of the {PLANE_COUNT} planes, not {len(value)}")
+# A list named `PLANE_...` has one entry for each plane, and one named `WINGMAN_...` one for each wingman.
+PER_CRAFT = {"PLANE_": (PLANE_COUNT, "planes"), "WINGMAN_": (WINGMAN_COUNT, "wingmen")}
+
+
+def _check_per_craft(name, value):
+    for prefix, (count, craft) in PER_CRAFT.items():
+        if name.startswith(prefix) and isinstance(value, list) and len(value) != count:
+            raise ValueError(f"'{name}' must have one entry for each of the {count} {craft}, not {len(value)}")
 
 
 class Library:
@@ -137,7 +141,7 @@ class Library:
                 if name in COLOUR_FUNCTIONS or name in WORDS:
                     raise ValueError(f"'{name}' is a word of the language")
                 self.globals[name] = evaluate(formula, self.globals)
-                _check_per_plane(name, self.globals[name])
+                _check_per_craft(name, self.globals[name])
                 self.constants.declare(name, statement.where, self.globals[name])
         elif statement.kind == "drawing" and len(statement.words) == 2 and "/" in statement.words[0]:
             self.drawings.declare(statement.words[0], statement.where, statement)

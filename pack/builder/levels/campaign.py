@@ -1,5 +1,6 @@
 """The battles of all five modes, generated from levels/campaign.yaml, and the tables that list their waves."""
 
+from ..game_rules import STARS_PER_LEVEL
 from ..source import PackError
 from ..steps.tables import add_table
 from .waves import FIRE, PLANE, PVP_ATTACK, SUPER, Composer, Curve, Strips, boss_wave
@@ -80,8 +81,10 @@ class Campaign:
         for level in range(self.last_level + 1):
             # The harder difficulties fly the waves of later levels.
             flown = [level + ahead if level else 0 for ahead in self.source["levels-ahead"]]
+            # Hard opens with all the stars of the levels up to this one, hell with twice as many.
+            stars = STARS_PER_LEVEL * level
             rows.append([f"Level {level}", "", *(self._curve(max(each, 1))["power"] for each in flown),
-                         *(self._battle(level, each) for each in flown), 3 * level, 6 * level])
+                         *(self._battle(level, each) for each in flown), stars, 2 * stars])
         add_table(self.pack, LEVEL_TABLE, "levels",
                   ["headline:text", "intro:text", "power:int", "hard_power:int", "hell_power:int", "normal:list@wave",
                    "hard:list@wave", "hell:list@wave", "hard_stars:int", "hell_stars:int"], rows, self.where)

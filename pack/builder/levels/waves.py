@@ -4,6 +4,7 @@ import random
 from dataclasses import dataclass, field
 
 from ..expression import FUNCTIONS, compiled, evaluate
+from ..game_rules import DESIGN_SIZE, FRAMES_PER_SECOND
 from ..source import blame
 from .scene import CENTRE, HEIGHT, ROW, Scene
 
@@ -11,7 +12,7 @@ FIRE, SUPER, PLANE, PVP_ATTACK = 1, 2, 3, 12
 WEIGHTS = {"lair": 0, "light": 1, "rammer": 2, "shooter": 3, "heavy": 4}
 LARGE_EXPLOSION = 0
 
-WINDOW = 854
+WINDOW = DESIGN_SIZE[1]
 STEP = 2  # units that a scene scrolls in a frame
 LEAD = 1.5  # seconds from the start of a wave to its first enemy; a taller window uses them up
 ENTRY = 80  # enemies appear this much higher than usual, which is out of sight
@@ -148,7 +149,7 @@ class Strips:
     def add(self, name, wave):
         """Declares the wave under that name, and gives the name back."""
         def distance(seconds):
-            return WINDOW + round((LEAD + seconds) * 60 * STEP)
+            return WINDOW + round((LEAD + seconds) * FRAMES_PER_SECOND * STEP)
 
         length = distance(max(seconds for seconds, _ in wave.spawners)) + GATE_MARGIN
         rows = length // ROW + 2

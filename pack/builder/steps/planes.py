@@ -1,10 +1,10 @@
 """tables/planes.yaml -> the two plane tables, which must agree on every price in coins."""
 
+from ..game_rules import STARS_PER_LEVEL
 from ..source import blame, load_yaml
 from .tables import add_table
 
 PLANES, PLANE_HINTS = 8, 33
-STARS_PER_LEVEL = 3
 PRICE_STEP = 50
 COINS, JEWELS = 0, 1
 UNLOCK_TYPES = {"coins": 1, "jewels": 2, "debris": 3}

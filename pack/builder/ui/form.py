@@ -2,13 +2,13 @@
 
 from typing import NamedTuple
 
+from ..game_rules import DESIGN_SIZE
 from ..outline import Line
 from ..source import PackError
 from .control import Control
 from .control_types import UNALIGNED_TYPES
 from .placement import place
 
-DESIGN_SIZE = 480, 854
 NO_ALIGNMENT = -1
 EDGES_ACROSS = {"left": 1, "right": 4}
 EDGES_DOWN = {"top": 8, "bottom": 32}

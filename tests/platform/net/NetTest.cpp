@@ -1,9 +1,11 @@
 #include "tessel/net/HttpClient.h"
 #include "tessel/net/UrlOpener.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <atomic>
@@ -178,6 +180,24 @@ TEST(UrlOpener, OpensOnlyWebAndMailAddresses) {
         tessel::openUrl(url);
     tessel::setUrlHandler({});
     EXPECT_EQ(opened, "https://a.example/;x mailto:me@a.example ");
+}
+
+// Without a program to take the address, nothing would open while the game took the link as followed.
+TEST(UrlOpener, OpensThroughTheDesktopsOpenerAndSaysWhenThereIsNone) {
+    const std::string path = std::getenv("PATH");
+    support::TempFolder bin;
+    setenv("PATH", bin.path().c_str(), 1);
+    EXPECT_FALSE(tessel::openUrl("https://a.example/page"));
+
+    const auto handed = bin.path() / "handed";
+    support::writeFile(bin.path() / "xdg-open", "#!/bin/sh\necho \"$1\" > " + handed.string() + ".part\n/bin/mv " +
+                                                    handed.string() + ".part " + handed.string() + "\n");
+    std::filesystem::permissions(bin.path() / "xdg-open", std::filesystem::perms::owner_all);
+    EXPECT_TRUE(tessel::openUrl("https://a.example/page"));
+    setenv("PATH", path.c_str(), 1);
+    for (int tries = 0; tries < 500 && !std::filesystem::exists(handed); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds{10});
+    EXPECT_EQ(support::readFile(handed), "https://a.example/page\n");
 }
 
 } // namespace

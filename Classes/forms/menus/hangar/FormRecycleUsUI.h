@@ -4,10 +4,13 @@
 
 namespace qor {
 
-/// Asks before the hangar sells its lowest plane.
+/// Asks before the hangar sells its lowest plane, and shows that plane with its price.
 class FormRecycleUsUI : public Form<FormRecycleUsUI> {
 public:
     explicit FormRecycleUsUI(Parameters&& parameters);
+
+private:
+    void showPlaneToSell();
 };
 
 } // namespace qor

@@ -218,7 +218,7 @@ void FormWingmanUI::refreshQuickBuyCoin() {
 void FormWingmanUI::refreshQuickBuyShowAirPlane() {
     if (quickBuyIcon)
         quickBuyIcon->removeFromParent();
-    quickBuyIcon = addSprite(QUICK_BUY_ICON, parkedFrame(hangar.quickBuyAirID()));
+    quickBuyIcon = addSprite(QUICK_BUY_ICON, parkedPlaneFrame(hangar.quickBuyAirID()));
     if (quickBuyIcon)
         quickBuyIcon->setScale(QUICK_BUY_ICON_SCALE);
 }

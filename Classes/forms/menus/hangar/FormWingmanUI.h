@@ -74,12 +74,10 @@ private:
     void merge(const Pair& pair);
     void raiseBestLevel();
     void playMerge(const Pair& pair);
-    /// The last slot with the lowest level, where a box is level 0.
-    Parked curParkingSmallestAirID() const;
+    /// Sells the plane that `planeToRecycle` names.
     void recycle();
     void dropBox(int slot, bool king);
     void openGift(cc::UIBase* box, int slot, cc::Spine* skeleton, bool king);
-    static std::string parkedFrame(int level);
 
     // The track: FormWingmanUIFlight.cpp.
     void relaunchPlanes();

@@ -74,10 +74,6 @@ void raiseDust(tessel::Node* box) {
 
 } // namespace
 
-std::string FormWingmanUI::parkedFrame(int level) {
-    return "img/ce" + std::to_string(level) + ".png";
-}
-
 void FormWingmanUI::initParking() {
     auto* parking = control<cc::UIFlowLayoutPanel>(PARKING);
     if (!parking)
@@ -111,7 +107,7 @@ void FormWingmanUI::updatePark(int slot, bool king) {
         dropBox(slot, king);
         return;
     }
-    if (auto* plane = tessel::Sprite::createWithSpriteFrameName(parkedFrame(level))) {
+    if (auto* plane = tessel::Sprite::createWithSpriteFrameName(parkedPlaneFrame(level))) {
         plane->setPosition(PLANE_POSITION);
         plane->setTag(slot);
         port->addChild(plane);
@@ -228,22 +224,11 @@ void FormWingmanUI::playMerge(const Pair& pair) {
     playOnce(target, "1", [target, showNewPlane] { playOnce(target, "2", showNewPlane); });
 }
 
-FormWingmanUI::Parked FormWingmanUI::curParkingSmallestAirID() const {
-    std::vector<int> lastSlotFirst;
-    for (int slot = SLOTS - 1; slot >= 0; --slot) {
-        const int level = hangar.getParkingAirID(slot);
-        lastSlotFirst.push_back(level < WingmanManager::UNOPENED_BOX ? TOP_LEVEL + 1 : level);
-    }
-    int level = 0;
-    int position = 0;
-    Tools::findSmallNum(lastSlotFirst, level, position);
-    return {level, SLOTS - 1 - position};
-}
-
 void FormWingmanUI::recycle() {
-    const auto [level, slot] = curParkingSmallestAirID();
-    if (level == WingmanManager::UNOPENED_BOX || level > TOP_LEVEL)
+    const std::optional<ParkedPlane> sold = planeToRecycle();
+    if (!sold)
         return;
+    const auto [level, slot] = *sold;
     emptyPort(slot);
     // The port may have held the merge whose end would have done this.
     enable(LOCKED_WHILE_MERGING);

@@ -6,12 +6,15 @@
 #include "forms/common/Navigation.h"
 
 #include <utility>
+#include <vector>
 
 namespace qor {
 
 namespace {
 
 constexpr int COIN_RAIN_SECONDS = 300;
+/// An empty slot as the search for the lowest plane sees it: above every level.
+constexpr int EMPTY_LAST = WingmanManager::MAX_HANGAR_LEVEL + 1;
 
 } // namespace
 
@@ -58,6 +61,25 @@ std::optional<int> firstEmptySlot() {
             return slot;
     }
     return std::nullopt;
+}
+
+std::optional<ParkedPlane> planeToRecycle() {
+    const auto& hangar = WingmanManager::getInstance();
+    std::vector<int> lastSlotFirst;
+    for (int slot = WingmanManager::PARKING_SLOTS - 1; slot >= 0; --slot) {
+        const int level = hangar.getParkingAirID(slot);
+        lastSlotFirst.push_back(level < WingmanManager::UNOPENED_BOX ? EMPTY_LAST : level);
+    }
+    int level = 0;
+    int position = 0;
+    Tools::findSmallNum(lastSlotFirst, level, position);
+    if (level == WingmanManager::UNOPENED_BOX || level == EMPTY_LAST)
+        return std::nullopt;
+    return ParkedPlane{level, WingmanManager::PARKING_SLOTS - 1 - position};
+}
+
+std::string parkedPlaneFrame(int level) {
+    return "img/ce" + std::to_string(level) + ".png";
 }
 
 bign bestIncomeFor(int seconds) {

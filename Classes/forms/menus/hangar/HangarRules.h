@@ -33,6 +33,17 @@ bool payForHangarPlane(int level);
 
 std::optional<int> firstEmptySlot();
 
+/// A plane in the parking.
+struct ParkedPlane {
+    int level = 0;
+    int slot = 0;
+};
+/// What a recycle sells: the lowest plane, the one in the highest slot among equals. Nothing while a box waits
+/// unopened, or when the parking is empty.
+std::optional<ParkedPlane> planeToRecycle();
+/// The picture of a parked plane of that level.
+std::string parkedPlaneFrame(int level);
+
 /// So many seconds of the best level's income.
 bign bestIncomeFor(int seconds);
 bign coinRainAmount();

@@ -10,10 +10,10 @@
 #include "data/ECOManager.h"
 #include "data/GameData.h"
 #include "data/GameRules.h"
+#include "forms/common/Navigation.h"
 #include "forms/menus/start/FormLanguageUI.h"
 #include "qorCore/component/editorData/MultiLanguageManager.h"
 #include "qorCore/component/server/ServerFunction.h"
-#include "tessel/net/UrlOpener.h"
 
 #include <utility>
 
@@ -61,7 +61,7 @@ FormCoverUI::FormCoverUI(Parameters&& parameters) : Form(std::move(parameters)) 
     switchLanguageOnClick(ENGLISH_BUTTON, "en");
     switchLanguageOnClick(CHINESE_BUTTON, "cn");
     FormLanguageUI::markCurrent(*this, {{"en", ENGLISH_MARK}, {"cn", CHINESE_MARK}});
-    onClickPosted(SOCIAL_PAGE_BUTTON, [] { tessel::openUrl(GameSettings::current().socialPage); });
+    onClickPosted(SOCIAL_PAGE_BUTTON, [] { openPage(GameSettings::current().socialPage); });
 }
 
 void FormCoverUI::updateRedPoint() {

@@ -19,9 +19,9 @@ FormChristmasGiftUI::FormChristmasGiftUI(Parameters&& parameters) : Form(std::mo
     sellOnClick(PLANE_BUTTON, Product::CHRISTMAS_PLANE);
     showPlaneOffer();
     // The payment handler has granted the plane before it tells this form.
-    onPurchase([this](int) {
+    onPurchase([this](int product) {
         showPlaneOffer();
-        showReceipt("buyR");
+        showPurchase(product);
     });
     closeOnBackKey();
     onLeftScene([] { fireRefresh(); });

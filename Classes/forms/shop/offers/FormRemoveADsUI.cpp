@@ -6,7 +6,6 @@
 #include "data/GameData.h"
 #include "data/Products.h"
 #include "qorCore/component/ui/UIListView.h"
-#include "tessel/net/UrlOpener.h"
 
 namespace qor {
 
@@ -36,8 +35,8 @@ FormRemoveADsUI::FormRemoveADsUI(Parameters&& parameters) : Form(std::move(param
 
     onClickPosted("or4", buyAdRemoval);
     sellOnClick(VIP_BUTTON, Product::FOREVER_VIP);
-    onClickPosted("or6", [] { tessel::openUrl(GameSettings::current().termsPage); });
-    onClickPosted("or7", [] { tessel::openUrl(GameSettings::current().privacyPage); });
+    onClickPosted("or6", [] { openPage(GameSettings::current().termsPage); });
+    onClickPosted("or7", [] { openPage(GameSettings::current().privacyPage); });
     onClickPosted("or12", restoreVip);
 
     const bool adsRemoved = GameData::getInstance().adsRemoved;

@@ -5,13 +5,17 @@
 #include "data/WingmanManager.h"
 #include "data/util/bign.h"
 #include "forms/common/Goods.h"
+#include "forms/common/Navigation.h"
+#include "forms/common/Texts.h"
 #include "qorCore/component/base/Lookup.h"
 #include "qorCore/component/server/ServerFunction.h"
 #include "qorCore/component/ui/UIEditBox.h"
+#include "qorCore/component/ui/UILabelBase.h"
 #include "tessel/storage/KeyValueStore.h"
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 namespace qor {
 
@@ -52,29 +56,18 @@ std::string paidCodeKey(std::string code) {
     return PAID_CODE_KEY + code;
 }
 
-/// Grants what the server gave for the code, unless it paid this save before: a server answers a repeat of a
-/// redemption with the same grant, so that a game that ended before it saved the grant can ask again. The grant and
-/// its note reach the save in one commit. False when nothing was granted.
-bool payOnce(const std::string& code, const std::vector<cc::CDkeyReward>& rewards) {
-    tessel::KeyValueStore& store = tessel::KeyValueStore::instance();
-    const std::string paid = paidCodeKey(code);
-    if (store.getBool(paid))
-        return false;
-    for (const auto& [goodsId, count] : rewards)
-        FormCDkeyUI::getReward(goodsId, count);
-    // The hangar keeps its coins for its own next save; a paid code's coins go with its note.
-    if (std::ranges::any_of(rewards, [](const cc::CDkeyReward& reward) { return reward.goodsId == HANGAR_COINS_ID; }))
-        WingmanManager::getInstance().save(GameDataSaveType::WingmanCoin);
-    store.setBool(paid, true);
-    store.flush();
-    return true;
+std::string grantDescribed(const Goods& goods) {
+    std::string arrived = describe(goods);
+    grant(goods);
+    return arrived;
 }
 
-void grantWingman(int wingman, int count) {
+std::string grantWingman(int wingman, int count) {
     const bool wasLocked = !WingmanManager::getInstance().wingmanUnlocked.test(wingman);
-    grant(Goods::wingman(wingman, count));
+    std::string arrived = grantDescribed(Goods::wingman(wingman, count));
     if (wasLocked && count >= LEAST_COUNT_WITH_PARTS)
-        grant(Goods::wingmanParts(wingman, count - 1));
+        arrived += ", " + grantDescribed(Goods::wingmanParts(wingman, count - 1));
+    return arrived;
 }
 
 } // namespace
@@ -84,45 +77,75 @@ FormCDkeyUI::FormCDkeyUI(Parameters&& parameters) : Form(std::move(parameters)) 
     onClickPosted(SUBMIT_BUTTON, [this] { submit(); });
 }
 
-void FormCDkeyUI::getReward(int goodsId, int count) {
+std::string FormCDkeyUI::getReward(int goodsId, int count) {
     if (goodsId < 0)
-        return;
+        return "";
     if (const Goods* goods = cc::findAt(PLAIN_GOODS, goodsId))
-        grant(goods->withCount(count));
-    else if (goodsId < FIRST_PLANE_ID)
-        grantWingman(goodsId - FIRST_WINGMAN_ID, count);
-    else if (goodsId < FIRST_SHIP_ID)
-        grant(Goods::plane(goodsId - FIRST_PLANE_ID + FIRST_LOCKED_PLANE));
-    else if (goodsId < FIRST_TOP_LEVEL_ID)
-        grant(Goods::ship(goodsId - FIRST_SHIP_ID + FIRST_SHIP_PLANE, count));
-    else if (goodsId < HANGAR_COINS_ID)
-        GameData::getInstance().setTopLevel(TOP_LEVELS[goodsId - FIRST_TOP_LEVEL_ID]);
-    else if (goodsId == HANGAR_COINS_ID)
+        return grantDescribed(goods->withCount(count));
+    if (goodsId < FIRST_PLANE_ID)
+        return grantWingman(goodsId - FIRST_WINGMAN_ID, count);
+    if (goodsId < FIRST_SHIP_ID)
+        return grantDescribed(Goods::plane(goodsId - FIRST_PLANE_ID + FIRST_LOCKED_PLANE));
+    if (goodsId < FIRST_TOP_LEVEL_ID)
+        return grantDescribed(Goods::ship(goodsId - FIRST_SHIP_ID + FIRST_SHIP_PLANE, count));
+    if (goodsId < HANGAR_COINS_ID) {
+        const int topLevel = TOP_LEVELS[goodsId - FIRST_TOP_LEVEL_ID];
+        GameData::getInstance().setTopLevel(topLevel);
+        return withNumber(cc::UILabelBase::translate("Levels open up to %d"), topLevel);
+    }
+    if (goodsId == HANGAR_COINS_ID) {
         WingmanManager::getInstance().addWingmanCoin(bign(count));
-    else if (goodsId == DEBRIS_ID)
-        grant(Goods::debris(count));
+        return cc::UILabelBase::translate("Hangar coins") + " x" + std::to_string(count);
+    }
+    if (goodsId == DEBRIS_ID)
+        return grantDescribed(Goods::debris(count));
+    return "";
 }
+
+namespace {
+
+/// Grants what the server gave for the code, and gives what the player reads of it, unless the code paid this save
+/// before: a server answers a repeat of a redemption with the same grant, so that a game that ended before it saved
+/// the grant can ask again. The grant and its note reach the save in one commit.
+std::optional<std::vector<std::string>> payOnce(const std::string& code, const std::vector<cc::CDkeyReward>& rewards) {
+    tessel::KeyValueStore& store = tessel::KeyValueStore::instance();
+    const std::string paid = paidCodeKey(code);
+    if (store.getBool(paid))
+        return std::nullopt;
+    std::vector<std::string> arrived;
+    for (const auto& [goodsId, count] : rewards)
+        arrived.push_back(FormCDkeyUI::getReward(goodsId, count));
+    // The hangar keeps its coins for its own next save; a paid code's coins go with its note.
+    if (std::ranges::any_of(rewards, [](const cc::CDkeyReward& reward) { return reward.goodsId == HANGAR_COINS_ID; }))
+        WingmanManager::getInstance().save(GameDataSaveType::WingmanCoin);
+    store.setBool(paid, true);
+    store.flush();
+    return arrived;
+}
+
+} // namespace
 
 void FormCDkeyUI::submit() {
     enable(SUBMIT_BUTTON, false);
     const auto* field = control<cc::UIEditBox>(CODE_FIELD);
     const std::string code = field ? field->getText() : "";
     // The form may be gone by the time the server answers; what the server granted is paid all the same.
-    auto show = getWatcher().guard([this](bool paid) { takeReply(paid); });
+    auto show =
+        getWatcher().guard([this](const std::optional<std::vector<std::string>>& arrived) { takeReply(arrived); });
     cc::ServerFunction::getInstance().sumbitCDkey(
         code, [code, show](bool redeemed, const std::string&, const std::vector<cc::CDkeyReward>& rewards) mutable {
-            show(redeemed && payOnce(code, rewards));
+            show(redeemed ? payOnce(code, rewards) : std::nullopt);
         });
 }
 
-void FormCDkeyUI::takeReply(bool paid) {
+void FormCDkeyUI::takeReply(const std::optional<std::vector<std::string>>& arrived) {
     enable(SUBMIT_BUTTON);
-    if (!paid) {
+    if (!arrived) {
         openPopUp("R_code_no");
         return;
     }
     close();
-    openPopUp("R_code_yes");
+    showArrivals("R_code_yes", listArrivals(*arrived));
 }
 
 } // namespace qor

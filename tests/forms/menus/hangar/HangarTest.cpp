@@ -126,6 +126,27 @@ TEST_F(Hangar, RecyclingSellsTheLastOfTheLowestPlanesButNotPastABox) {
     }
 }
 
+TEST_F(Hangar, TheRecycleQuestionNamesThePriceOrWhyNothingCanBeSold) {
+    const struct {
+        Slots parked;
+        const char* price;
+        const char* nothingToSell;
+    } cases[]{
+        {{{0, 2}, {14, 3}}, "+135 ", "(hidden)"},
+        {{{3, 1}, {9, 1}}, "+50 ", "(hidden)"},
+        {{{0, 0}, {1, 1}}, "(hidden)", "No plane can be sold now."},
+        {{}, "(hidden)", "No plane can be sold now."},
+    };
+    for (const auto& [parked, price, nothingToSell] : cases) {
+        enter(parked);
+        game.run("tap wingman or13\n wait huishou");
+        EXPECT_EQ(game.query("text huishou tb2"), price);
+        EXPECT_EQ(game.query("text huishou tb3"), nothingToSell);
+        EXPECT_EQ(game.query("text huishou or2"), price[0] == '+' ? "(shown)" : "(hidden)");
+    }
+    game.run("tap huishou or7\n wait wingman");
+}
+
 TEST_F(Hangar, AFullParkingOrAnEmptyPurseBuysNothing) {
     enter({});
     game.run("tap wingman or20\n expect form no_money");

@@ -106,7 +106,7 @@ TEST_F(HostRequests, TheRemoveAdsOfferLinksToItsTwoPages) {
     GameSettings::current().termsPage = "https://freshjet.example/terms";
     GameSettings::current().privacyPage = "https://freshjet.example/privacy";
     open("ads1111");
-    game.run("tap ads1111 or6\n tap ads1111 or7");
+    game.run("tap ads1111 or6\n wait ads1111\n tap ads1111 or7");
     EXPECT_THAT(opened, ElementsAre("https://freshjet.example/terms", "https://freshjet.example/privacy"));
     tessel::setUrlHandler({});
 }
