@@ -36,8 +36,9 @@ function(add_pack name output)
         file(GLOB_RECURSE overlay_sources CONFIGURE_DEPENDS "${ARGN}/*")
         set(overlay --overlay "${ARGN}")
     endif()
-    # The builder reads the game's rules that the pack is made to fit.
-    list(APPEND sources ${overlay_sources} "${PROJECT_SOURCE_DIR}/Classes/data/GameRules.h")
+    # The builder reads the game's rules that the pack is made to fit, and the goods of the store's products.
+    list(APPEND sources ${overlay_sources} "${PROJECT_SOURCE_DIR}/Classes/data/GameRules.h"
+         "${PROJECT_SOURCE_DIR}/Classes/data/GameTypes.h" "${PROJECT_SOURCE_DIR}/Classes/data/Products.h")
     list(FILTER sources EXCLUDE REGEX "__pycache__")
     # The list itself is an input, so that removing a source rebuilds too.
     file(CONFIGURE OUTPUT "${output}.sources" CONTENT "${sources}")

@@ -5,6 +5,7 @@ import math
 import re
 
 from .game_rules import FESTIVAL_PLANE, LAST_PLANE_WITH_SHIPS_ON_SALE
+from .products import PRODUCT_GOODS
 from .roster import PLANE_COUNT, PLANE_NAMES, WINGMAN_COUNT, WINGMAN_NAMES
 
 FUNCTIONS = {function.__name__: function for function in
@@ -28,6 +29,8 @@ FUNCTIONS |= {
 FUNCTIONS |= {"PLANE_COUNT": PLANE_COUNT, "PLANE_NAMES": PLANE_NAMES, "FESTIVAL_PLANE": FESTIVAL_PLANE,
               "LAST_PLANE_WITH_SHIPS_ON_SALE": LAST_PLANE_WITH_SHIPS_ON_SALE,
               "WINGMAN_COUNT": WINGMAN_COUNT, "WINGMAN_NAMES": WINGMAN_NAMES}
+# What each product of the store grants, as the game's catalogue says.
+FUNCTIONS |= {"PRODUCT_GOODS": PRODUCT_GOODS}
 
 HEX_COLOUR = re.compile(r"""("[^"]*"|'[^']*')|#([0-9a-fA-F]{3,8})\b""")
 OPTION = re.compile(r"([A-Za-z_][\w-]*)=(?!=)(.*)", re.S)

@@ -22,7 +22,8 @@ def _read():
     return {name: int(value.replace("'", "")) for name, value in CONSTANT.findall(text)}
 
 
-def _rule(name):
+def rule(name):
+    """The whole number that the rules name so."""
     if name not in _RULES:
         raise PackError(Where(SOURCE), f"the game's rules have no whole-number constant {name}")
     return _RULES[name]
@@ -30,8 +31,8 @@ def _rule(name):
 
 _RULES = _read()
 
-DESIGN_SIZE = _rule("DESIGN_WIDTH"), _rule("DESIGN_HEIGHT")
-FRAMES_PER_SECOND = _rule("FRAMES_PER_SECOND")
-STARS_PER_LEVEL = _rule("STARS_PER_LEVEL")
-FESTIVAL_PLANE = _rule("FESTIVAL_PLANE")
-LAST_PLANE_WITH_SHIPS_ON_SALE = _rule("LAST_PLANE_WITH_SHIPS_ON_SALE")
+DESIGN_SIZE = rule("DESIGN_WIDTH"), rule("DESIGN_HEIGHT")
+FRAMES_PER_SECOND = rule("FRAMES_PER_SECOND")
+STARS_PER_LEVEL = rule("STARS_PER_LEVEL")
+FESTIVAL_PLANE = rule("FESTIVAL_PLANE")
+LAST_PLANE_WITH_SHIPS_ON_SALE = rule("LAST_PLANE_WITH_SHIPS_ON_SALE")

@@ -71,10 +71,12 @@ class Drawings(PackTest):
                 self.assert_refused({"sheets/a.yaml": "- image a.png test/subject\n- image b.png test/square",
                                      "art/a.art": f"drawing test/subject 8x8\n  {line}"}, fragment)
 
-    def test_a_list_for_the_planes_has_one_entry_for_each(self):
-        self.assert_refused({"sheets/a.yaml": "- image a.png test/subject",
-                             "art/a.art": "let PLANE_HUES=[red]\ndrawing test/subject 8x8\n  rect 0,0 4,4 fill=red"},
-                            "a.art:1: error: 'PLANE_HUES' must have one entry for each of the")
+    def test_a_list_for_the_planes_or_the_wingmen_has_one_entry_for_each(self):
+        for name, craft in [("PLANE_HUES", "planes"), ("WINGMAN_HUES", "wingmen")]:
+            with self.subTest(name):
+                art = f"let {name}=[red]\ndrawing test/subject 8x8\n  rect 0,0 4,4 fill=red"
+                self.assert_refused({"sheets/a.yaml": "- image a.png test/subject", "art/a.art": art},
+                                    f"a.art:1: error: '{name}' must have one entry for each of the", craft)
 
 
 class Keyframes(PackTest):

@@ -39,6 +39,7 @@ class Bullets(PackTest):
             ("- gun shot=dot damage=40000", "a.yaml:4", "40000"),
             ("- gun nose shot=dot homing", "a.yaml:4", "homing"),
             ("- hull", "a.yaml:2", "exactly one hull"),
+            ("- arms3 L=1", "a.yaml:4", "no piece 'arms3' for group 'g'"),
             ('- script:\n    - when "frame=1 then wake=nose"', "a.yaml:5", "nose"),
             ('- script:\n    - when "x>1 y>1 var=0 then x=0"', "a.yaml:5", "at most 2"),
             ('- script:\n    - when "frame=1 then x+=5"', "a.yaml:5", "needs a time"),

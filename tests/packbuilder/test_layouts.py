@@ -1,7 +1,9 @@
 """Where layouts put their controls, and the actions that they run."""
 
 import textwrap
+import unittest
 
+from builder.products import read_catalogue
 from builder.source import PackError
 from builder.steps import tutorials
 from builder.ui.bubbles import check_bubbles
@@ -116,3 +118,29 @@ class Actions(PackTest):
                                ("a @3: show\nb @3: hide", "belongs to 'a'"), ("a: show ~wild", "~sine-out")]:
             with self.subTest(text):
                 self.assert_refused({"actions/a.yaml": text}, "a.yaml:", fragment)
+
+
+class Catalogue(unittest.TestCase):
+    """The goods that layouts show for a product, as the game's catalogue writes them."""
+
+    def test_rows_of_goods_are_read_with_their_lists_props_and_rules(self):
+        text = textwrap.dedent("""\
+            constexpr GoodsList TWO_PROPS{prop(PropKind::BOMB, 10), prop(PropKind::SHIELD)};
+            goods(SMALL, "small, for 1", 1, {coins(20'000), jewels(5)}),
+            goods(PROPS, "props", 6, TWO_PROPS),
+            goods(BIG, "big", 12,
+                  {plane(FESTIVAL_PLANE), ship(5, 3), ship(7), epicBoxes(2)}),
+            Row{.id = OTHER, .goods = {plane(1)}},
+            """)
+        self.assertEqual(read_catalogue(text, {"BOMB": 3, "SHIELD": 4}), {
+            "SMALL": (("coins", 0, 20000), ("jewels", 0, 5)),
+            "PROPS": (("prop", 3, 10), ("prop", 4, 1)),
+            "BIG": (("plane", 12, 1), ("ship", 5, 3), ("ship", 7, 1), ("epicBoxes", 0, 2)),
+        })
+
+    def test_a_list_or_a_name_that_the_catalogue_lacks_is_refused(self):
+        for text, fragment in [('goods(A, "a", 1, NO_LIST),', "no list of goods NO_LIST"),
+                               ('goods(A, "a", 1, {prop(PropKind::NONE, 1)}),', "PropKind::NONE"),
+                               ('goods(A, "a", 1, {gift(1)}),', "no goods are made by 'gift'")]:
+            with self.subTest(text), self.assertRaisesRegex(PackError, fragment):
+                read_catalogue(text, {"BOMB": 3})

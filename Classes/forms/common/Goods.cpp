@@ -4,9 +4,16 @@
 #include "data/GameData.h"
 #include "data/Products.h"
 #include "data/WingmanManager.h"
+#include "data/tables/RDAirIDData.h"
+#include "data/tables/RDWingmanIDData.h"
+#include "data/tables/RunDataManager.h"
 #include "forms/common/Controls.h"
 #include "forms/common/Navigation.h"
+#include "forms/common/Texts.h"
 #include "qorCore/component/base/Lookup.h"
+#include "qorCore/component/ui/UILabelBase.h"
+
+#include <vector>
 
 namespace qor {
 
@@ -28,7 +35,80 @@ struct ShortageLook {
 constexpr ShortageLook SHORTAGE_LOOKS[]{
     {Currency::Coins, "tb1", "or1"}, {Currency::Jewels, "tb2", "or2"}, {Currency::Debris, "tb3", "or3"}};
 
+/// What fits in the room that the notices keep for the list.
+constexpr int ARRIVALS_PER_LINE = 2;
+constexpr int MOST_ARRIVALS_LISTED = 10;
+
+/// The names of the prop kinds, by `PropKind`.
+constexpr const char* PROP_NAMES[]{"Fire", "Max fire", "Life", "Bomb", "Shield"};
+
+/// The text of a key of the current language around a name, itself translated.
+std::string named(const char* key, const std::string& name) {
+    return withName(cc::UILabelBase::translate(key), cc::UILabelBase::translate(name));
+}
+
+std::string counted(const std::string& name, int count) {
+    return name + " x" + std::to_string(count);
+}
+
+const std::string& planeName(int plane) {
+    return RunDataManager::table<RDAirIDData>().getPlaneName(plane);
+}
+
+const std::string& wingmanName(int wingman) {
+    return RunDataManager::table<RDWingmanIDData>().getWingmanName(wingman);
+}
+
 } // namespace
+
+std::string describe(const Goods& goods) {
+    const auto translated = [](const char* key) { return cc::UILabelBase::translate(key); };
+    switch (goods.kind) {
+    case Goods::Kind::Nothing: return "";
+    case Goods::Kind::Coins: return counted(translated("Coins"), goods.count);
+    case Goods::Kind::Jewels: return counted(translated("Jewels"), goods.count);
+    case Goods::Kind::Prop: {
+        const char* const* name = cc::findAt(PROP_NAMES, goods.id);
+        return name ? counted(translated(*name), goods.count) : "";
+    }
+    case Goods::Kind::Ship: return counted(named("%s flights", planeName(goods.id)), goods.count);
+    case Goods::Kind::Plane: return named("New plane: %s", planeName(goods.id));
+    case Goods::Kind::NormalBox: return counted(translated("Normal box"), goods.count);
+    case Goods::Kind::EpicBox: return counted(translated("Epic box"), goods.count);
+    case Goods::Kind::Debris: return counted(translated("Titan debris"), goods.count);
+    case Goods::Kind::Bells: return counted(translated("Bells"), goods.count);
+    case Goods::Kind::Wingman:
+        if (!WingmanManager::getInstance().wingmanUnlocked.test(goods.id))
+            return named("New wingman: %s", wingmanName(goods.id));
+        [[fallthrough]];
+    case Goods::Kind::WingmanParts: return counted(named("%s cards", wingmanName(goods.id)), goods.count);
+    }
+    return "";
+}
+
+std::string describe(std::span<const Goods> goods) {
+    std::vector<std::string> lines;
+    for (const Goods& each : goods)
+        lines.push_back(describe(each));
+    return listArrivals(lines);
+}
+
+std::string listArrivals(std::span<const std::string> lines) {
+    std::string list;
+    int listed = 0;
+    for (const std::string& line : lines) {
+        if (line.empty())
+            continue;
+        if (listed == MOST_ARRIVALS_LISTED)
+            return list + "...";
+        // Two to a line, so that no name is broken across lines.
+        if (listed > 0)
+            list += listed % ARRIVALS_PER_LINE == 0 ? "\n" : ", ";
+        list += line;
+        ++listed;
+    }
+    return list;
+}
 
 void grant(const Goods& goods) {
     auto& data = GameData::getInstance();

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 
 namespace qor {
 
@@ -15,6 +16,14 @@ void grant(std::span<const Goods> goods);
 void unlockIfLocked(int plane);
 /// Grants an amount of a `CANBUY_TYPE`, and opens "getrichang" on it.
 void grantAndShowItem(int itemKind, int count);
+
+/// What the player reads of goods that have arrived, in the current language: "Titan debris x5". Describe a
+/// wingman before granting it, since one already unlocked comes as cards.
+std::string describe(const Goods& goods);
+/// The goods one after another, as a notice lists them.
+std::string describe(std::span<const Goods> goods);
+/// Joins what arrived, two to a line; the empty ones are left out, and those beyond ten only marked.
+std::string listArrivals(std::span<const std::string> lines);
 
 /// Takes the price. A player who can't afford it keeps everything and is shown the shortage notice.
 bool spendOrShowShortage(Currency currency, int price);

@@ -4,6 +4,9 @@
 #include "app/host/HostCalls.h"
 #include "battle/flow/GameLayer.h"
 #include "data/GameData.h"
+#include "data/Products.h"
+#include "forms/common/Controls.h"
+#include "forms/common/Goods.h"
 #include "forms/common/Receipts.h"
 #include "qorCore/component/tutorial/TeachManager.h"
 #include "qorCore/component/ui/UIManager.h"
@@ -52,9 +55,30 @@ void showReceipt(const std::string& layout) {
     Receipts::getInstance().show(layout);
 }
 
-void showReceiptOnce(const std::string& layout) {
-    if (!isPopUpOpen(layout) && !Receipts::getInstance().isDue(layout))
-        showReceipt(layout);
+namespace {
+
+/// Where a notice lists what arrived.
+constexpr const char* ARRIVALS_LABEL = "tb2";
+
+} // namespace
+
+void showArrivals(const std::string& layout, const std::string& list) {
+    Receipts::getInstance().show(layout, {},
+                                 [list](cc::UIBase& notice) { Controls(&notice).setVerbatim(ARRIVALS_LABEL, list); });
+}
+
+void showArrivals(std::span<const Goods> goods) {
+    showArrivals("buyR", describe(goods));
+}
+
+void showPurchase(int product) {
+    const Product::Row* row = Product::find(product);
+    showArrivals("buyR", row ? describe(row->goods) : "");
+}
+
+void showPurchaseOnce(int product) {
+    if (!isPopUpOpen("buyR") && !Receipts::getInstance().isDue("buyR"))
+        showPurchase(product);
 }
 
 void showBoughtItem(int kind, int count) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "data/Goods.h"
+
 #include <initializer_list>
+#include <span>
 #include <string>
 
 namespace cc {
@@ -29,8 +32,14 @@ void openPage(const std::string& address);
 
 /// Opens a pop-up that tells of goods that arrived ("buyR", "boxtip"), after the receipts shown or waiting already.
 void showReceipt(const std::string& layout);
-/// The same, unless one of that layout is open or waiting already.
-void showReceiptOnce(const std::string& layout);
+/// Opens the notice after the receipts before it, with the list of what arrived under its own words.
+void showArrivals(const std::string& layout, const std::string& list);
+/// Opens "buyR" on goods that arrived, listing them. A wingman reads as new only until it is granted.
+void showArrivals(std::span<const Goods> goods);
+/// Opens "buyR" on a product that the store has paid for, listing its goods.
+void showPurchase(int product);
+/// The same, unless a "buyR" is open or waiting already.
+void showPurchaseOnce(int product);
 /// Opens "getitem" on a reward that was granted already, after the receipts before it. The kind is a `CANBUY_TYPE`.
 void showBoughtItem(int kind, int count);
 /// The same with "getrichang", which also takes `DEBRIS_ITEM`.

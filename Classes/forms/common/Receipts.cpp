@@ -13,8 +13,8 @@ Receipts& Receipts::getInstance() {
     return receipts;
 }
 
-void Receipts::show(const std::string& layout, std::function<void()> prepare) {
-    waiting.push_back({layout, std::move(prepare)});
+void Receipts::show(const std::string& layout, std::function<void()> prepare, Fill fill) {
+    waiting.push_back({layout, std::move(prepare), std::move(fill)});
     if (showing.empty())
         openNext();
 }
@@ -32,6 +32,8 @@ void Receipts::openNext() {
             next.prepare();
         cc::UIBase* form = openPopUp(next.layout);
         if (form) {
+            if (next.fill)
+                next.fill(*form);
             showing = next.layout;
             form->exitDelegate += [](cc::UIBase*) { getInstance().onGone(); };
         }

@@ -4,6 +4,10 @@
 #include <functional>
 #include <string>
 
+namespace cc {
+class UIBase;
+}
+
 namespace qor {
 
 /// The pop-ups that tell the player what has just arrived: the purchase's success and each reward granted with it.
@@ -13,8 +17,11 @@ class Receipts {
 public:
     static Receipts& getInstance();
 
-    /// `prepare` runs just before the pop-up opens, to hand it what it shows.
-    void show(const std::string& layout, std::function<void()> prepare = {});
+    using Fill = std::function<void(cc::UIBase& popUp)>;
+
+    /// `prepare` runs just before the pop-up opens, to hand it what it shows; `fill` runs on the pop-up once it is
+    /// open.
+    void show(const std::string& layout, std::function<void()> prepare = {}, Fill fill = {});
     /// Whether a pop-up of that layout is on screen from here or still waits its turn.
     bool isDue(const std::string& layout) const;
 
@@ -22,6 +29,7 @@ private:
     struct Receipt {
         std::string layout;
         std::function<void()> prepare;
+        Fill fill;
     };
 
     void openNext();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <string_view>
 
 namespace qor {
 
@@ -15,6 +16,12 @@ bool continuesCharacter(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
+std::string replaced(std::string text, std::string_view place, const std::string& by) {
+    if (const auto at = text.find(place); at != std::string::npos)
+        text.replace(at, place.size(), by);
+    return text;
+}
+
 } // namespace
 
 std::string cutName(const std::string& name) {
@@ -22,6 +29,14 @@ std::string cutName(const std::string& name) {
     while (length > 0 && length < name.size() && continuesCharacter(name[length]))
         --length;
     return name.substr(0, length);
+}
+
+std::string withNumber(std::string text, int number) {
+    return replaced(std::move(text), "%d", std::to_string(number));
+}
+
+std::string withName(std::string text, const std::string& name) {
+    return replaced(std::move(text), "%s", name);
 }
 
 std::optional<std::string> timeLeftText(TimeStamp startTime, int windowSeconds) {

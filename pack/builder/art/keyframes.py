@@ -10,7 +10,6 @@ from ..source import Where, blame
 from .colour import WHITE, Colour, mix
 from .library import Library, join_reference, split_reference
 
-TICKS_PER_SECOND = 60
 EASES = {
     "linear": lambda t: t,
     "in": lambda t: t * t,

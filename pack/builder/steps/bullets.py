@@ -16,6 +16,7 @@ from .tables import add_table
 RAM_TABLE, AI_TABLE = 9, 21
 RAM_OPTIONS = {"jump": 1, "back": 1, "every": 0, "unused": 0, "height": 0, "pauses": ""}
 UP, DOWN = 270, 90
+GROUP_PARTS = ("hull", "gun", "script", "state")
 
 
 @dataclass
@@ -48,7 +49,10 @@ def _declare_group(pack, line):
     line.take_flags(["player", "turns"])
     line.allow(["player", "turns", "scale", "radius", "ends", "death-sound"])
     for child in line.children:
-        child.expect("hull", "gun", "script", "state")
+        if child.kind not in GROUP_PARTS:
+            # A piece that is called and never declared stays a line of its own name.
+            raise PackError(child.where, f"no piece '{child.kind}' for group '{line.name()}', "
+                                         "which holds only a hull, guns, scripts and states")
         if child.kind in ("hull", "gun"):
             check_options(child, "at", "dormant", "pins")
     hulls = [child for child in line.children if child.kind == "hull"]

@@ -5,10 +5,11 @@ from dataclasses import dataclass
 from typing import NamedTuple
 
 from ..art.atlas import Atlas, density_for
-from ..art.keyframes import TICKS_PER_SECOND, flatten, read_actions
+from ..art.keyframes import flatten, read_actions
 from ..art.library import MISSING, Library, split_reference
 from ..binary import Writer
 from ..cache import digest
+from ..game_rules import FRAMES_PER_SECOND
 from ..outline import Line, load_outlines
 from ..source import blame
 from .texts import LANGUAGES, localise_path
@@ -113,7 +114,8 @@ class _ClipWriter:
     def _sample(self, action):
         """(ticks, [(picture, additive, pose)]) of each step."""
         library = self.pack.shared(Library)
-        ticks = max(1, round(action.seconds * TICKS_PER_SECOND))
+        # A clip's player moves on by one tick a frame of the game.
+        ticks = max(1, round(action.seconds * FRAMES_PER_SECOND))
         moves = action.cues or any(layer.moves() for layer in action.layers)
         count = min(MAX_TICKS, ticks, max(1, round(action.seconds * action.fps))) if moves else 1
         return [(min(MAX_TICKS, ticks * (step + 1) // count - ticks * step // count),

@@ -3,8 +3,8 @@
 import math
 import plistlib
 
-from ..art.keyframes import TICKS_PER_SECOND
 from ..art.library import Library
+from ..game_rules import FRAMES_PER_SECOND
 from ..outline import is_art, load_outlines, numbers
 from ..source import blame
 from .sheets import image_file
@@ -56,10 +56,10 @@ def _settings(pack, line):
             settings[f"{prefix}Color{channel}"], settings[f"{prefix}ColorVariance{channel}"] = round(value, 3), 0.0
     if 0 < settings["duration"] < settings["particleLifespan"]:
         # An emitter gives off its capacity once in a life, so a short burst needs more room than it will use.
-        frames = max(1, round(settings["duration"] * TICKS_PER_SECOND))
+        frames = max(1, round(settings["duration"] * FRAMES_PER_SECOND))
         per_frame = (settings["maxParticles"] + ROUNDING_MARGIN) / frames
-        settings["maxParticles"] = math.ceil(per_frame * settings["particleLifespan"] * TICKS_PER_SECOND)
-        settings["duration"] = round((frames - 0.5) / TICKS_PER_SECOND, 4)
+        settings["maxParticles"] = math.ceil(per_frame * settings["particleLifespan"] * FRAMES_PER_SECOND)
+        settings["duration"] = round((frames - 0.5) / FRAMES_PER_SECOND, 4)
     return settings
 
 

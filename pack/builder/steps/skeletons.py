@@ -4,10 +4,11 @@ import json
 
 from ..art.atlas import Atlas, density_for
 from ..art.colour import WHITE, Colour
-from ..art.keyframes import TICKS_PER_SECOND, read_actions
+from ..art.keyframes import read_actions
 from ..art.library import Library, split_reference, with_arguments
 from ..binary import Writer
 from ..cache import code_digest, digest
+from ..game_rules import FRAMES_PER_SECOND
 from ..outline import load_outlines
 from ..source import blame
 from .clips import DEFAULT_FPS, AnimationClass, body_box
@@ -46,7 +47,8 @@ def _needed(samples, limit):
 
 def _time_lines(chain, seconds):
     """The keys of the bone and of the slot of the chain's last layer, which hangs from the others."""
-    count = max(1, round(seconds * TICKS_PER_SECOND)) if any(layer.moves() for layer in chain) else 1
+    # Sampled once a frame of the game, the most that a player sees of it.
+    count = max(1, round(seconds * FRAMES_PER_SECOND)) if any(layer.moves() for layer in chain) else 1
     poses = []
     for step in range(count + 1):
         moment, colour = step / count, WHITE
@@ -83,8 +85,8 @@ class _SkeletonWriter:
             if self.bones.setdefault(name, {"name": name, "parent": parent}).get("parent") != parent:
                 raise ValueError(f"layer '{name}' hangs from different layers")
             self.slots.setdefault(name, (order, layer.additive))
-            key = digest(code_digest("art"), code_digest("steps"), [link.motion() for link in (*chain, layer)],
-                         action.seconds)
+            key = digest(code_digest("art"), code_digest("steps"), FRAMES_PER_SECOND,
+                         [link.motion() for link in (*chain, layer)], action.seconds)
             keys = self.pack.cache.get(key, lambda: json.dumps(_time_lines((*chain, layer), action.seconds)).encode())
             animation["bones"][name], animation["slots"][name] = json.loads(keys)
             if layer.drawing:

@@ -6,6 +6,7 @@
 #include "forms/menus/hangar/HangarRules.h"
 #include "qorCore/component/animation/Spine.h"
 
+#include <array>
 #include <utility>
 
 namespace qor {
@@ -73,8 +74,11 @@ void FormWmLuckyBxoUI::buyBestWingman() {
                 return;
             }
             grant(Goods::jewels(-WINGMAN_JEWELS));
-            grant(Goods::wingman(offer.wingman));
-            showReceipt("buyR");
+            const std::array card{Goods::wingman(offer.wingman)};
+            // Read before the grant, which turns a new wingman into an unlocked one.
+            const std::string arrived = describe(card);
+            grant(card);
+            showArrivals("buyR", arrived);
         });
     }
 }

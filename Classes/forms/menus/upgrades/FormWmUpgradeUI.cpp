@@ -26,10 +26,12 @@ constexpr const char* NAME = "tb26";
 constexpr const char* LEVEL = "tb25";
 constexpr const char* UPGRADE_BUTTON = "or94";
 constexpr const char* UPGRADE_COST = "tb30";
+constexpr const char* UPGRADE_CARDS = "tb33";
 constexpr const char* FULL_MARK = "or104";
 constexpr const char* CARD_BAR = "or96";
 constexpr const char* CARD_COUNT = "tb27";
 constexpr const char* EQUIP_BUTTON = "or95";
+constexpr const char* EQUIP_WORDS = "tb34";
 constexpr const char* UNLOCK_BUTTON = "bt9";
 constexpr const char* UNLOCK_COST = "tb29";
 constexpr const char* RETURN_BUTTON = "or107";
@@ -54,6 +56,12 @@ std::optional<Step> stepFrom(int wingman, int level) {
 std::optional<Step> nextStep(int wingman) {
     const int level = WingmanManager::getInstance().wingmanLevelLimit[wingman];
     return level < MAX_LEVEL_LIMIT ? stepFrom(wingman, level) : std::nullopt;
+}
+
+/// The wingman fitted on the side that is being edited.
+int equippedOnEditedSide() {
+    const auto& wingmen = WingmanManager::getInstance();
+    return std::clamp(wingmen.editLeftSide ? wingmen.leftWingmanID : wingmen.rightWingmanID, 0, WINGMAN_COUNT - 1);
 }
 
 bool isUnlocked(int wingman) {
@@ -132,10 +140,10 @@ void FormWmUpgradeUI::editSide(bool left) {
 }
 
 void FormWmUpgradeUI::refreshListViewInfo() {
-    const auto& wingmen = WingmanManager::getInstance();
-    current = std::clamp(wingmen.editLeftSide ? wingmen.leftWingmanID : wingmen.rightWingmanID, 0, WINGMAN_COUNT - 1);
+    current = equippedOnEditedSide();
     changeCheckBoxStatus();
     markCurrentCell();
+    showEquipped();
     scrollToCurrent();
 }
 
@@ -158,6 +166,7 @@ void FormWmUpgradeUI::refreshButton() {
     enable(UNLOCK_BUTTON, !unlocked);
     enable(EQUIP_BUTTON, unlocked);
     enable(UPGRADE_BUTTON, unlocked);
+    showEquipped();
     if (unlocked)
         refreshUnlockInfo();
     else
@@ -171,8 +180,10 @@ void FormWmUpgradeUI::refreshUnlockInfo() {
     setText(LEVEL, level);
     show(UPGRADE_BUTTON, step.has_value());
     show(FULL_MARK, !step);
-    if (step)
+    if (step) {
+        setText(UPGRADE_CARDS, step->cards);
         setText(UPGRADE_COST, step->coins);
+    }
 
     // A full wingman's cards are shown against its last step.
     const int needed = stepFrom(current, std::min(level, MAX_LEVEL_LIMIT - 1)).value_or(Step{}).cards;
@@ -206,6 +217,12 @@ void FormWmUpgradeUI::equip() {
         wingmen.setRightWingmanID(current);
     refreshWingman();
     markCurrentCell();
+    showEquipped();
+}
+
+void FormWmUpgradeUI::showEquipped() {
+    const bool equipped = isUnlocked(current) && current == equippedOnEditedSide();
+    setText(EQUIP_WORDS, equipped ? "Equipped" : "Equip");
 }
 
 void FormWmUpgradeUI::unlock() {

@@ -31,6 +31,8 @@ private:
     void refreshUnlockInfo();
     void upgrade();
     void equip();
+    /// On the wingman that the edited side has already, the equip button says so.
+    void showEquipped();
     void unlock();
     void celebrate();
     void returnToPlanes();

@@ -25,7 +25,7 @@ FormChristmasGiftUI::FormChristmasGiftUI(Parameters&& parameters) : Form(std::mo
         if (product == Product::CHRISTMAS_PLANE)
             unlockIfLocked(FESTIVAL_PLANE);
         showPlaneOffer();
-        showReceipt("buyR");
+        showPurchase(product);
     });
     closeOnBackKey();
     onLeftScene([] { fireRefresh(); });

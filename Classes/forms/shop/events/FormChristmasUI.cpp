@@ -9,6 +9,7 @@
 #include "qorCore/component/base/Lookup.h"
 
 #include <algorithm>
+#include <array>
 
 namespace qor {
 
@@ -172,13 +173,16 @@ void FormChristmasUI::buy(int slot) {
         openPopUp("sdj_dh");
         return;
     }
-    grant(goodsOf(table().getPropType(*row)));
+    const std::array bought{goodsOf(table().getPropType(*row))};
+    // Read before the grant, which turns a new wingman into an unlocked one.
+    const std::string arrived = describe(bought);
+    grant(bought);
     data.setCurBellCount(-price);
     data.setChirsSold(slot);
     data.save(GameDataSaveType::CurrentBells);
     initUIInfo();
     showBells();
-    showReceipt("buyR");
+    showArrivals("buyR", arrived);
 }
 
 void FormChristmasUI::restock() {

@@ -59,7 +59,7 @@ FormHalloweenGiftUI::FormHalloweenGiftUI(Parameters&& parameters) : Form(std::mo
     onPurchase([this](int product) {
         bookPurchase(product);
         // The gifts that the spending brings are told of after the purchase.
-        showReceipt("buyR");
+        showPurchase(product);
         fireRefresh();
     });
     closeOnBackKey();

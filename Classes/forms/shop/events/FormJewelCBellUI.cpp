@@ -2,6 +2,8 @@
 
 #include "forms/common/Goods.h"
 
+#include <array>
+
 namespace qor {
 
 namespace {
@@ -21,8 +23,9 @@ FormJewelCBellUI::FormJewelCBellUI(Parameters&& parameters) : Form(std::move(par
         onClick(offer.button, [offer] {
             if (!spendOrShowShortage(Currency::Jewels, offer.jewels))
                 return;
-            grant(Goods::bells(offer.bells));
-            showReceipt("buyR");
+            const std::array bells{Goods::bells(offer.bells)};
+            grant(bells);
+            showArrivals(bells);
         });
     }
     closeOnBackKey();

@@ -24,7 +24,7 @@ FormGift3UI::FormGift3UI(Parameters&& parameters) : CreateSimpleT(std::move(para
     onBought([this] {
         GameData::getInstance().setBuyLPack(false);
         close();
-        showReceipt("buyR");
+        showPurchase(Product::LEGEND_PACK);
         showReceipt("boxtip");
         fireRefresh();
     });

@@ -45,9 +45,12 @@ void claimGift() {
     auto& data = GameData::getInstance();
     data.setgiftTime(tessel::Clock::seconds());
     data.setWatchADCount(-VIDEOS_PER_GIFT);
-    showReceipt("buyR");
-    if (const Gift* gift = cc::findAt(GIFTS, data.giftType))
+    if (const Gift* gift = cc::findAt(GIFTS, data.giftType)) {
+        showArrivals(gift->goods);
         grant(gift->goods);
+    } else {
+        showReceipt("buyR");
+    }
 
     int next = data.giftType;
     while (next == data.giftType)

@@ -21,7 +21,7 @@ void announcePurchase(int product) {
     GameData::getInstance().valuePackFromMenu = false;
     fireRefresh("refershPropC");
     closePopUp("valuepack");
-    showReceipt("buyR");
+    showPurchase(product);
 }
 
 } // namespace

@@ -23,7 +23,7 @@ FromSupplyPackUI::FromSupplyPackUI(Parameters&& parameters) : CreateSimpleT(std:
     onBought([this] {
         close();
         PVEDataManager::getInstance().setBuySupplyPack(false);
-        showReceipt("buyR");
+        showPurchase(TERMS.product);
     });
 }
 

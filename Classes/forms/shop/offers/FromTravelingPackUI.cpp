@@ -15,7 +15,7 @@ FromTravelingPackUI::FromTravelingPackUI(Parameters&& parameters) : CreateSimple
     leaveOnRefreshAfterBackKey();
     onBought([this] {
         close();
-        showReceipt("buyR");
+        showPurchase(TERMS.product);
     });
 }
 

@@ -5,6 +5,7 @@
 #include "data/DailyTaskManager.h"
 #include "data/GameData.h"
 #include "forms/common/Goods.h"
+#include "forms/common/Texts.h"
 #include "qorCore/component/editorData/MultiLanguageManager.h"
 #include "qorCore/component/ui/UIListView.h"
 
@@ -50,14 +51,6 @@ struct TaskRow {
 
 float percentOf(int progress, int target) {
     return target > 0 ? 100 * static_cast<float>(std::min(progress, target)) / static_cast<float>(target) : 0;
-}
-
-/// The text comes from data, so it is no format.
-std::string withNumber(std::string text, int number) {
-    constexpr std::string_view PLACE = "%d";
-    if (const auto place = text.find(PLACE); place != std::string::npos)
-        text.replace(place, PLACE.size(), std::to_string(number));
-    return text;
 }
 
 } // namespace

@@ -5,9 +5,12 @@
 #include "data/WingmanManager.h"
 #include "data/util/bign.h"
 #include "forms/common/Goods.h"
+#include "forms/common/Navigation.h"
+#include "forms/common/Texts.h"
 #include "qorCore/component/base/Lookup.h"
 #include "qorCore/component/server/ServerFunction.h"
 #include "qorCore/component/ui/UIEditBox.h"
+#include "qorCore/component/ui/UILabelBase.h"
 
 namespace qor {
 
@@ -40,11 +43,18 @@ constexpr int TOP_LEVELS[]{LEVEL_COUNT, 130, 50};
 /// A locked wingman brings parts along only from this count on.
 constexpr int LEAST_COUNT_WITH_PARTS = 3;
 
-void grantWingman(int wingman, int count) {
+std::string grantDescribed(const Goods& goods) {
+    std::string arrived = describe(goods);
+    grant(goods);
+    return arrived;
+}
+
+std::string grantWingman(int wingman, int count) {
     const bool wasLocked = !WingmanManager::getInstance().wingmanUnlocked.test(wingman);
-    grant(Goods::wingman(wingman, count));
+    std::string arrived = grantDescribed(Goods::wingman(wingman, count));
     if (wasLocked && count >= LEAST_COUNT_WITH_PARTS)
-        grant(Goods::wingmanParts(wingman, count - 1));
+        arrived += ", " + grantDescribed(Goods::wingmanParts(wingman, count - 1));
+    return arrived;
 }
 
 } // namespace
@@ -54,23 +64,29 @@ FormCDkeyUI::FormCDkeyUI(Parameters&& parameters) : Form(std::move(parameters)) 
     onClickPosted(SUBMIT_BUTTON, [this] { submit(); });
 }
 
-void FormCDkeyUI::getReward(int goodsId, int count) {
+std::string FormCDkeyUI::getReward(int goodsId, int count) {
     if (goodsId < 0)
-        return;
+        return "";
     if (const Goods* goods = cc::findAt(PLAIN_GOODS, goodsId))
-        grant(goods->withCount(count));
-    else if (goodsId < FIRST_PLANE_ID)
-        grantWingman(goodsId - FIRST_WINGMAN_ID, count);
-    else if (goodsId < FIRST_SHIP_ID)
-        grant(Goods::plane(goodsId - FIRST_PLANE_ID + FIRST_LOCKED_PLANE));
-    else if (goodsId < FIRST_TOP_LEVEL_ID)
-        grant(Goods::ship(goodsId - FIRST_SHIP_ID + FIRST_SHIP_PLANE, count));
-    else if (goodsId < HANGAR_COINS_ID)
-        GameData::getInstance().setTopLevel(TOP_LEVELS[goodsId - FIRST_TOP_LEVEL_ID]);
-    else if (goodsId == HANGAR_COINS_ID)
+        return grantDescribed(goods->withCount(count));
+    if (goodsId < FIRST_PLANE_ID)
+        return grantWingman(goodsId - FIRST_WINGMAN_ID, count);
+    if (goodsId < FIRST_SHIP_ID)
+        return grantDescribed(Goods::plane(goodsId - FIRST_PLANE_ID + FIRST_LOCKED_PLANE));
+    if (goodsId < FIRST_TOP_LEVEL_ID)
+        return grantDescribed(Goods::ship(goodsId - FIRST_SHIP_ID + FIRST_SHIP_PLANE, count));
+    if (goodsId < HANGAR_COINS_ID) {
+        const int topLevel = TOP_LEVELS[goodsId - FIRST_TOP_LEVEL_ID];
+        GameData::getInstance().setTopLevel(topLevel);
+        return withNumber(cc::UILabelBase::translate("Levels open up to %d"), topLevel);
+    }
+    if (goodsId == HANGAR_COINS_ID) {
         WingmanManager::getInstance().addWingmanCoin(bign(count));
-    else if (goodsId == DEBRIS_ID)
-        grant(Goods::debris(count));
+        return cc::UILabelBase::translate("Hangar coins") + " x" + std::to_string(count);
+    }
+    if (goodsId == DEBRIS_ID)
+        return grantDescribed(Goods::debris(count));
+    return "";
 }
 
 void FormCDkeyUI::submit() {
@@ -88,10 +104,11 @@ void FormCDkeyUI::takeReply(bool redeemed, const std::vector<cc::CDkeyReward>& r
         openPopUp("R_code_no");
         return;
     }
+    std::vector<std::string> arrived;
     for (const auto& [goodsId, count] : rewards)
-        getReward(goodsId, count);
+        arrived.push_back(getReward(goodsId, count));
     close();
-    openPopUp("R_code_yes");
+    showArrivals("R_code_yes", listArrivals(arrived));
 }
 
 } // namespace qor

@@ -2,6 +2,9 @@
 
 #include "forms/common/Form.h"
 
+#include <string>
+#include <vector>
+
 namespace cc {
 struct CDkeyReward;
 }
@@ -13,8 +16,9 @@ class FormCDkeyUI : public Form<FormCDkeyUI> {
 public:
     explicit FormCDkeyUI(Parameters&& parameters);
 
-    /// Grants one reward by the number that the server has for it; an unknown number gives nothing.
-    static void getReward(int goodsId, int count);
+    /// Grants one reward by the number that the server has for it; an unknown number gives nothing. Gives what the
+    /// player reads of it, empty for nothing.
+    static std::string getReward(int goodsId, int count);
 
 private:
     void submit();

@@ -18,7 +18,7 @@ void announcePurchase(int product) {
     // The box notice stands over the success, so it is the one met first.
     if (product == Product::BOX_PACK)
         showReceipt("boxtip");
-    showReceiptOnce("buyR");
+    showPurchaseOnce(product);
 }
 
 } // namespace

@@ -203,4 +203,27 @@ TEST(FormTexts, AWindowShowsItsLastSecondAndThenNothing) {
         EXPECT_EQ(qor::timeLeftText(now - elapsed, 14400).value_or("over"), text);
 }
 
+TEST(FormTexts, ArrivalsAreListedTwoToALineAndTenAtMost) {
+    const std::vector<std::string> eleven{"a", "b", "", "c", "d", "e", "f", "g", "h", "i", "j", "k"};
+    const struct {
+        std::vector<std::string> lines;
+        const char* list;
+    } lists[]{
+        {{}, ""},
+        {{"", ""}, ""},
+        {{"Coins x5"}, "Coins x5"},
+        {{"a", "", "b", "c"}, "a, b\nc"},
+        {eleven, "a, b\nc, d\ne, f\ng, h\ni, j..."},
+    };
+    for (const auto& [lines, list] : lists)
+        EXPECT_EQ(qor::listArrivals(lines), list);
+}
+
+TEST(FormTexts, NumbersAndNamesTakeTheirPlaceOnce) {
+    EXPECT_EQ(qor::withNumber("Clear %d levels, %d", 7), "Clear 7 levels, %d");
+    EXPECT_EQ(qor::withNumber("No place", 7), "No place");
+    EXPECT_EQ(qor::withName("%s cards", "Volt"), "Volt cards");
+    EXPECT_EQ(qor::withName("新僚机：%s", "Volt"), "新僚机：Volt");
+}
+
 } // namespace

@@ -5,6 +5,8 @@
 #include "forms/common/Controls.h"
 #include "forms/common/Goods.h"
 #include "forms/common/Navigation.h"
+#include "forms/shop/store/FormCDkeyUI.h"
+#include "qorCore/component/editorData/MultiLanguageManager.h"
 #include "qorCore/component/ui/UIBase.h"
 #include "tessel/base/Clock.h"
 #include "tests/drive/Screen.h"
@@ -210,6 +212,71 @@ TEST_F(ShopForms, RewardPopUpsShowTheirItemAndOnlyTheCoinRewardPays) {
     open("money2");
     EXPECT_EQ(gainsOfTap("money2", "bt1"), (Holdings{{"coins", 730}}));
     game.run("expect form cover");
+}
+
+TEST_F(ShopForms, AGiftCodeSaysWhatItGaveInThePlayersLanguage) {
+    const struct {
+        int id;
+        int count;
+        const char* english;
+        const char* chinese;
+    } rewards[]{
+        {0, 5000, "Coins x5000", "金币 x5000"},
+        {4, 3, "Bomb x3", "炸弹 x3"},
+        {13, 3, "New wingman: Prism, Prism cards x2", nullptr},
+        {13, 3, "Prism cards x3", nullptr},
+        {20, 0, "New plane: Thunderbolt", nullptr},
+        {27, 2, "Osprey flights x2", nullptr},
+        {36, 1, "Levels open up to 130", "关卡已开放至第130关"},
+        {38, 1000, "Hangar coins x1000", "机库币 x1000"},
+        {39, 5, "Titan debris x5", "泰坦碎片 x5"},
+        {45, 1, "", ""},
+    };
+    auto& languages = cc::MultiLanguageManager::getInstance();
+    for (const auto& reward : rewards) {
+        languages.changeLanguageByTag("en");
+        EXPECT_EQ(qor::FormCDkeyUI::getReward(reward.id, reward.count), reward.english) << reward.id;
+        if (reward.chinese) {
+            languages.changeLanguageByTag("cn");
+            EXPECT_EQ(qor::FormCDkeyUI::getReward(reward.id, reward.count), reward.chinese) << reward.id;
+        }
+    }
+    languages.changeLanguageByTag("en");
+}
+
+TEST_F(ShopForms, ThePacksSuccessListsTheirGoods) {
+    data().setBuyLPack(true);
+    const struct {
+        const char* offer;
+        const char* buyButton;
+        const char* list;
+    } packs[]{
+        {"2999bao", "or4", "Titan debris x5, Normal box x20\nEpic box x10"},
+        {"supplypack", "or4", "Fire x10, Max fire x10\nBomb x10, Shield x10"},
+        {"tpack", "or9", "Coins x20000, Life x5"},
+        {"valuepack", "or3",
+         "Coins x50000, Jewels x50\nFire x5, Max fire x5\nLife x5, Bomb x5\nShield x5, Normal box x1\nEpic box x1"},
+    };
+    for (const auto& [offer, buyButton, list] : packs) {
+        open(offer);
+        game.run(std::string("tap ") + offer + " " + buyButton + "\n wait buyR");
+        EXPECT_EQ(game.query("text buyR tb2"), list) << offer;
+        game.run("tap buyR bt1");
+        while (game.query("form") != "cover" && game.query("form") != "shop")
+            game.frames(10);
+        if (game.query("form") == "shop")
+            game.run("back\n wait cover");
+    }
+}
+
+TEST_F(ShopForms, ARareWingmanBoughtForJewelsIsToldAsNewAndThenAsACard) {
+    ECOManager::getInstance().plusJewel(500);
+    open("liaojichou");
+    for (const char* told : {"New wingman: Volt", "Volt cards x1"}) {
+        game.run("tap liaojichou or9\n wait buyR");
+        EXPECT_EQ(game.query("text buyR tb2"), told);
+        game.run("tap buyR bt1\n wait liaojichou");
+    }
 }
 
 } // namespace
