@@ -139,6 +139,11 @@ void grant(std::span<const Goods> goods) {
         grant(each);
 }
 
+void unlockIfLocked(int plane) {
+    if (auto& data = GameData::getInstance(); !data.planeUnlocked.test(plane))
+        data.setPlaneUnclock(plane);
+}
+
 void grantAndShowItem(int itemKind, int count) {
     grant(Goods::ofItem(itemKind, count));
     showGrantedItem(itemKind, count);

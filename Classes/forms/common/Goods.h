@@ -12,6 +12,8 @@ namespace qor {
 /// Adds the goods to the player's and saves them.
 void grant(const Goods& goods);
 void grant(std::span<const Goods> goods);
+/// Unlocks the plane, and saves it, unless the player already has it.
+void unlockIfLocked(int plane);
 /// Grants an amount of a `CANBUY_TYPE`, and opens "getrichang" on it.
 void grantAndShowItem(int itemKind, int count);
 

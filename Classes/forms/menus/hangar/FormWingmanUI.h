@@ -3,6 +3,7 @@
 #include "data/WingmanManager.h"
 #include "forms/common/Form.h"
 #include "forms/common/VideoOffer.h"
+#include "forms/menus/hangar/HangarRules.h"
 
 #include <array>
 #include <optional>
@@ -74,7 +75,9 @@ private:
     void merge(const Pair& pair);
     void raiseBestLevel();
     void playMerge(const Pair& pair);
-    /// Sells the plane that `planeToRecycle` names.
+    /// The plane that a recycle sells, as the recycle question shows it (`planeToRecycle`).
+    static std::optional<ParkedPlane> curParkingSmallestAirID() { return planeToRecycle(); }
+    /// Sells the plane that `curParkingSmallestAirID` names.
     void recycle();
     void dropBox(int slot, bool king);
     void openGift(cc::UIBase* box, int slot, cc::Spine* skeleton, bool king);

@@ -225,7 +225,7 @@ void FormWingmanUI::playMerge(const Pair& pair) {
 }
 
 void FormWingmanUI::recycle() {
-    const std::optional<ParkedPlane> sold = planeToRecycle();
+    const std::optional<ParkedPlane> sold = curParkingSmallestAirID();
     if (!sold)
         return;
     const auto [level, slot] = *sold;

@@ -3,6 +3,7 @@
 #include "data/GameData.h"
 #include "data/GameRules.h"
 #include "data/Products.h"
+#include "forms/common/Goods.h"
 
 namespace qor {
 
@@ -18,8 +19,11 @@ FormChristmasGiftUI::FormChristmasGiftUI(Parameters&& parameters) : Form(std::mo
     sellOnClick("or3", Product::CHRISTMAS_COINS);
     sellOnClick(PLANE_BUTTON, Product::CHRISTMAS_PLANE);
     showPlaneOffer();
-    // The payment handler has granted the plane before it tells this form.
+    // The gift's own answer unlocks its plane: the payment handler unlocks it too, so that a purchase whose answer
+    // finds the gift gone is not lost.
     onPurchase([this](int product) {
+        if (product == Product::CHRISTMAS_PLANE)
+            unlockIfLocked(FESTIVAL_PLANE);
         showPlaneOffer();
         showPurchase(product);
     });

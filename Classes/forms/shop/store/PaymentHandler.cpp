@@ -14,11 +14,6 @@ namespace qor {
 
 namespace {
 
-void unlockIfLocked(int planeId) {
-    if (auto& data = GameData::getInstance(); !data.planeUnlocked.test(planeId))
-        data.setPlaneUnclock(planeId);
-}
-
 void removeAds(int product) {
     auto& data = GameData::getInstance();
     if (product == Product::FOREVER_VIP && data.foreverVip)

@@ -1,4 +1,5 @@
 #include "tests/forms/shop/ShopForms.h"
+#include "data/GameRules.h"
 #include "data/PVEDataManager.h"
 #include "data/Products.h"
 #include "data/WingmanManager.h"
@@ -138,6 +139,16 @@ TEST_F(ShopForms, AClosingFormLeavesALaterFormsPurchaseSlotAlone) {
     qor::closePopUp("999bao");
     game.run("frames 3\n tap shopui1 or47\n wait buyR\n tap buyR bt1\n wait shop\n back\n wait cover\n frames 2");
     EXPECT_FALSE(data().payGemCallBack);
+}
+
+// The gift's answer to its plane's purchase unlocks the plane by itself, whatever the payment handler did before it.
+TEST_F(ShopForms, TheChristmasGiftsAnswerUnlocksItsPlane) {
+    open("sdj_lb");
+    ASSERT_FALSE(data().planeUnlocked.test(qor::FESTIVAL_PLANE));
+    data().showPayGemCallBackFunc(qor::Product::CHRISTMAS_PLANE);
+    EXPECT_TRUE(data().planeUnlocked.test(qor::FESTIVAL_PLANE));
+    game.run("wait buyR\n tap buyR bt1\n wait sdj_lb\n expect text sdj_lb or4 (hidden)\n"
+             "expect text sdj_lb or6 (shown)");
 }
 
 TEST_F(ShopForms, ASecondBoxPackBoughtWhileTheFirstIsAnnouncedBringsNoSecondSuccess) {
