@@ -56,9 +56,18 @@ void useDataFolder(const fs::path& folder) {
     for (const std::string name : VITAL_FILES)
         if (!files.isFileExist(name) && !files.isFileExist(name + ".meta"))
             throw StartError{folder.string() + " is not a data pack: it has no " + name + "."};
-    if (const auto unusable = silently(qor::PreloadScene::findUnusableLayout))
-        throw StartError{folder.string() + " is not a data pack: its " + unusable->file +
-                         " is damaged or has no form \"" + unusable->form + "\"."};
+    const auto unusable = silently(qor::PreloadScene::findUnusableLayout);
+    if (!unusable)
+        return;
+    const std::string file = unusable->file, form = unusable->form;
+    if (unusable->control)
+        throw StartError{folder.string() + " is not a data pack: its " + file + " has no \"" + unusable->control +
+                         "\" in the form \"" + form + "\", without which the game goes no further."};
+    // A file refused for its size or its nesting says so, and anything else about it is damage.
+    if (const std::string refusal = tessel::FileSystem::refusalOf(file); !refusal.empty())
+        throw StartError{folder.string() + " is not a data pack: " + refusal + "."};
+    throw StartError{folder.string() + " is not a data pack: its " + file + " is damaged or has no form \"" + form +
+                     "\"."};
 }
 
 std::string cannotMake(const fs::path& folder, const std::string& reason) {
@@ -78,8 +87,11 @@ void checkLink(const fs::path& folder, const fs::path& there) {
         cannotMake(folder, there.string() + " is a symbolic link to " + target.string() + ", which is not there")};
 }
 
-/// A save folder that could not be made is found without making one: the nearest folder that is there is no folder.
+/// A save folder that could not be made is found without making one: the nearest folder that is there is no folder,
+/// or the save's path would be too long.
 void checkSaveFolder(const fs::path& folder) {
+    if (const auto tooLong = tessel::KeyValueStore::pathTooLong(folder / tessel::KeyValueStore::FILE_NAME))
+        throw StartError{cannotMake(folder, "its save's path would be " + *tooLong)};
     std::error_code error;
     fs::path there = fs::absolute(folder, error);
     while (!fs::exists(there, error) && there.has_relative_path()) {

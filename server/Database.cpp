@@ -23,7 +23,10 @@ CREATE TABLE IF NOT EXISTS redeemed (user TEXT, code TEXT, PRIMARY KEY (user, co
 } // namespace
 
 Database::Database(const std::filesystem::path& file) {
-    if (open(file.c_str()))
+    // By its whole path, so that no file name is read as an address.
+    std::error_code error;
+    const std::filesystem::path whole = std::filesystem::absolute(file, error);
+    if (open((error ? std::filesystem::path{"."} / file : whole).c_str()))
         return;
     std::fprintf(stderr, "Cannot use %s; the stand-in server will remember nothing\n", file.c_str());
     open(":memory:");

@@ -14,16 +14,23 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// A connection's socket, whose reads all end by one moment and within so many bytes.
+/// A connection's socket, after the bytes that came before: its reads all end by one moment and within so many bytes.
 class DeadlineStream final : public httplib::Stream {
 public:
-    DeadlineStream(socket_t socket, std::chrono::milliseconds patience, std::size_t mostBytes)
-        : connection(socket), patience(patience), readsEnd(Clock::now() + patience), bytesLeft(mostBytes) {}
+    DeadlineStream(const WaitingRoom::Arrival& arrival, std::chrono::milliseconds patience, std::size_t mostBytes)
+        : connection(arrival.socket), patience(patience), readsEnd(arrival.deadline), received(arrival.received),
+          bytesLeft(mostBytes - std::min(mostBytes, received.size())) {}
 
-    bool is_readable() const override { return waitFor(POLLIN, readsEnd - Clock::now()); }
+    bool is_readable() const override { return !received.empty() || waitFor(POLLIN, readsEnd - Clock::now()); }
     bool is_writable() const override { return waitFor(POLLOUT, patience); }
 
     ssize_t read(char* bytes, size_t count) override {
+        if (!received.empty()) {
+            const std::size_t taken = std::min(count, received.size());
+            std::copy_n(received.begin(), taken, bytes);
+            received.remove_prefix(taken);
+            return static_cast<ssize_t>(taken);
+        }
         if (bytesLeft == 0 || !is_readable())
             return -1;
         const ssize_t read = retried([&] { return recv(connection, bytes, std::min(count, bytesLeft), 0); });
@@ -70,18 +77,45 @@ private:
     const socket_t connection;
     const std::chrono::milliseconds patience;
     const Clock::time_point readsEnd;
+    /// What came before and has not been read yet.
+    std::string_view received;
     std::size_t bytesLeft;
+};
+
+/// Runs each job at once, on the thread that accepts: the waiting room takes the connection there.
+class RunAtOnce final : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> job) override { job(); }
+    void shutdown() override {}
 };
 
 } // namespace
 
+DeadlineHttpServer::DeadlineHttpServer(Limits limits)
+    : limits(limits), room(limits,
+                           [this](WaitingRoom::Arrival arrival) {
+                               const socket_t socket = arrival.socket;
+                               if (!workers.add([this, arrival = std::move(arrival)] { serve(arrival); })) {
+                                   ::close(socket);
+                                   room.served();
+                               }
+                           }),
+      workers(limits.mostServed) {
+    new_task_queue = [] { return new RunAtOnce; };
+}
+
 bool DeadlineHttpServer::process_and_close_socket(socket_t socket) {
-    DeadlineStream stream{socket, patience, mostBytes};
+    room.admit(socket);
+    return true;
+}
+
+void DeadlineHttpServer::serve(const WaitingRoom::Arrival& arrival) {
+    DeadlineStream stream{arrival, limits.patience, limits.mostBytes};
     bool closed = false;
-    const bool answered = process_request(stream, true, closed, {});
-    ::shutdown(socket, SHUT_RDWR);
-    ::close(socket);
-    return answered;
+    process_request(stream, true, closed, {});
+    ::shutdown(arrival.socket, SHUT_RDWR);
+    ::close(arrival.socket);
+    room.served();
 }
 
 } // namespace server

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "server/WaitingRoom.h"
+#include "server/WorkerPool.h"
+
 #include <httplib.h>
 
 #include <chrono>
@@ -9,19 +12,24 @@ namespace server {
 
 /// An HTTP server that takes one request on each connection and gives up on the connection when the request has not
 /// come whole within a time limit, however slowly it trickles in, or within so many bytes, in whichever form its body
-/// comes.
+/// comes. A connection waits for its whole request without a worker, so that clients that dawdle hold up no one.
 class DeadlineHttpServer final : public httplib::Server {
 public:
-    /// `patience` is for reading a whole request, and for each write of the reply; `mostBytes` is what a connection
-    /// may send in all, its request line and headers with its body.
-    DeadlineHttpServer(std::chrono::milliseconds patience, std::size_t mostBytes)
-        : patience(patience), mostBytes(mostBytes) {}
+    /// Its workers are as many as the requests that may be served at once.
+    using Limits = WaitingRoom::Limits;
+
+    explicit DeadlineHttpServer(Limits limits);
+    /// The room stops handing requests on before the workers end, and hears of their answers until then.
+    ~DeadlineHttpServer() override { room.stop(); }
 
 private:
     bool process_and_close_socket(socket_t socket) override;
+    /// On a worker.
+    void serve(const WaitingRoom::Arrival& arrival);
 
-    const std::chrono::milliseconds patience;
-    const std::size_t mostBytes;
+    const Limits limits;
+    WaitingRoom room;
+    WorkerPool workers;
 };
 
 } // namespace server

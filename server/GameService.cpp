@@ -87,7 +87,8 @@ std::string GameService::redeem(const Form& form) {
     const auto gift = GIFT_CODES.find(code);
     if (gift == GIFT_CODES.end())
         return reply(UNKNOWN_CODE, "unknown code");
-    if (database.run("INSERT OR IGNORE INTO redeemed VALUES (?, ?) RETURNING 1", {form["uid"], code}).empty())
+    // Games that did not yet note which codes have paid them were told a code once; for them it stays spent.
+    if (!database.run("SELECT 1 FROM redeemed WHERE user = ? AND code = ?", {form["uid"], code}).empty())
         return reply(USED_CODE, "used code");
     std::string list;
     for (const Goods& goods : gift->second)

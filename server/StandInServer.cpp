@@ -3,7 +3,6 @@
 #include "server/DeadlineHttpServer.h"
 #include "server/GameService.h"
 #include "server/RankService.h"
-#include "server/WorkerPool.h"
 
 #include <httplib.h>
 
@@ -22,8 +21,12 @@ constexpr std::size_t LARGEST_BODY = 256 << 10;
 /// The request line and the headers.
 constexpr std::size_t LONGEST_HEAD = 16 << 10;
 constexpr std::size_t LONGEST_PATH = 200;
-/// Far more than the game keeps under way at once, so that slow clients leave workers for it.
+/// Far more than the game keeps under way at once. Only whole requests reach a worker.
 constexpr std::size_t MOST_WORKERS = 64;
+/// Connections that wait for their whole request; past them, the one that has waited longest is closed.
+constexpr std::size_t MOST_WAITING = 256;
+/// What the requests that wait may hold together.
+constexpr std::size_t MOST_HELD_BYTES = 16 << 20;
 /// For a whole request to arrive.
 constexpr std::chrono::seconds PATIENCE{2};
 constexpr int BAD_REQUEST = 400;
@@ -94,7 +97,12 @@ struct StandInServer::Running {
     RankService ranks;
     GameService services;
     std::atomic<bool> up = true;
-    DeadlineHttpServer http{PATIENCE, LONGEST_HEAD + LARGEST_BODY};
+    DeadlineHttpServer http{{.patience = PATIENCE,
+                             .mostBytes = LONGEST_HEAD + LARGEST_BODY,
+                             .mostBody = LARGEST_BODY,
+                             .mostWaiting = MOST_WAITING,
+                             .mostHeldBytes = MOST_HELD_BYTES,
+                             .mostServed = MOST_WORKERS}};
     std::thread listener;
 };
 
@@ -102,7 +110,6 @@ StandInServer::StandInServer(const std::filesystem::path& folder, std::string to
     : running(std::make_unique<Running>(folder, std::move(tokenWord))) {
     httplib::Server& http = running->http;
     running->route();
-    http.new_task_queue = [] { return new WorkerPool(MOST_WORKERS); };
     socket_t listening = INVALID_SOCKET;
     // The library's usual options would let two games share one port.
     http.set_tcp_nodelay(true).set_payload_max_length(LARGEST_BODY).set_socket_options([&listening](socket_t socket) {

@@ -2,15 +2,16 @@
 
 namespace server {
 
-void WorkerPool::enqueue(std::function<void()> job) {
+bool WorkerPool::add(std::function<void()> job) {
     std::lock_guard lock{mutex};
     if (stopping)
-        return;
+        return false;
     jobs.push_back(std::move(job));
     // A job that no idle worker will take gets a worker of its own.
     if (jobs.size() > idleWorkers && workers.size() < mostWorkers)
         workers.emplace_back([this] { work(); });
     ready.notify_one();
+    return true;
 }
 
 void WorkerPool::shutdown() {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <httplib.h>
-
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -12,18 +10,19 @@
 
 namespace server {
 
-/// The threads that serve the stand-in's connections. A connection that finds no idle worker gets a new one, up to a
-/// limit, so that a request does not wait while slow clients hold the workers that there are.
-class WorkerPool final : public httplib::TaskQueue {
+/// The threads that answer the stand-in's whole requests. A request that finds no idle worker gets a new one, up to a
+/// limit.
+class WorkerPool final {
 public:
     explicit WorkerPool(std::size_t mostWorkers) : mostWorkers(mostWorkers) {}
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
-    ~WorkerPool() override { shutdown(); }
+    ~WorkerPool() { shutdown(); }
 
-    void enqueue(std::function<void()> job) override;
+    /// False, and the job is dropped, once the pool is shutting down.
+    bool add(std::function<void()> job);
     /// Runs the jobs that are waiting, then ends every worker.
-    void shutdown() override;
+    void shutdown();
 
 private:
     void work();

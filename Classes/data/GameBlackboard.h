@@ -93,4 +93,5 @@ struct GameBlackboard {
     int pvpDataIndex = 0;
     qor::TimeStamp runStartTime = 0; ///< Seconds since the epoch.
     bool saveFailureTold = false;    ///< The player knows that progress could not be saved.
+    bool saveMovedTold = false;      ///< The player knows that an unreadable save was put aside.
 };

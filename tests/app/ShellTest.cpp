@@ -43,11 +43,7 @@ TEST(Boot, ShowsANoticeFirstInChinese) {
 
 /// The file with every mention of the form's name spoilt, so that it is whole but lacks the form.
 std::string withoutForm(const std::string& file, const std::string& form) {
-    const std::string name = std::string{'\0', static_cast<char>(form.size())} + form;
-    std::string spoilt = support::readFile(file);
-    for (auto at = spoilt.find(name); at != std::string::npos; at = spoilt.find(name, at))
-        spoilt[at + name.size() - 1] = '#';
-    return spoilt;
+    return support::withoutName(file, form);
 }
 
 // A pack that changed after the desktop checked it, or a host that checks nothing, must not leave a black screen: a
@@ -77,8 +73,7 @@ TEST(Boot, EndsInOneLineWhenALayoutFileCannotGiveAFormThatItShowsByItself) {
 TEST(Boot, APackWithoutTheChineseNoticeGoesOnToTheLogo) {
     const std::filesystem::path pack = FRESHJET_PACK_DIR;
     const support::TempFolder changed;
-    std::filesystem::copy(pack, changed.path(),
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::create_hard_links);
+    support::copyFolder(pack, changed.path());
     for (const char* file : {"UI/uiform.bin", "UI/uicontrol.bin"}) {
         std::filesystem::remove(changed.path() / file);
         support::writeFile(changed.path() / file, withoutForm(pack / file, "48zi"));
@@ -98,8 +93,7 @@ TEST(Boot, TheBackKeyQuitsWhenThePackHasNoExitQuestion) {
     const std::filesystem::path pack = FRESHJET_PACK_DIR;
     drive::Driver driver;
     const support::TempFolder changed;
-    std::filesystem::copy(pack, changed.path(),
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::create_hard_links);
+    support::copyFolder(pack, changed.path());
     std::filesystem::remove(changed.path() / "UI/uiform.bin");
     support::writeFile(changed.path() / "UI/uiform.bin", withoutForm(pack / "UI/uiform.bin", "quit"));
     tessel::FileSystem::setDataFolder(changed.path());

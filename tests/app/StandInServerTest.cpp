@@ -4,6 +4,8 @@
 #include "app/online/DataServerManager.h"
 #include "app/pvp/FakePvpManager.h"
 #include "qorCore/component/tools/Tools.h"
+#include "server/Database.h"
+#include "server/WaitingRoom.h"
 #include "tests/support/game/PlayerStateTest.h"
 
 #include <gmock/gmock.h>
@@ -99,16 +101,21 @@ TEST_F(StandInServer, RefusesWrongTokensAndOtherPeoplesEntries) {
     EXPECT_THAT(postSigned("deleteRankUser", "bob", "1", "", "1050"), Not(refused));
 }
 
-TEST_F(StandInServer, AGiftCodeWorksOnceForEachPlayerEvenAcrossARestart) {
+TEST_F(StandInServer, AGiftCodeGrantsAgainOnARepeatUnlessAnOlderGameWasToldItOnce) {
     const auto redeem = [this](const std::string& fields) {
         return post("/api/Redcode/authRedCode", "&appid=1" + fields);
     };
-    EXPECT_EQ(redeem("&uid=a&redcode=freshjet"),
-              R"({"status":200,"error":"","data":[{"goods_id":"0","goods_num":"5000"}]})");
+    const std::string grant = R"({"status":200,"error":"","data":[{"goods_id":"0","goods_num":"5000"}]})";
+    EXPECT_EQ(redeem("&uid=a&redcode=freshjet"), grant);
     start();
-    EXPECT_THAT(redeem("&uid=a&redcode=FRESHJET"), HasSubstr("used code"));
+    EXPECT_EQ(redeem("&uid=a&redcode=FRESHJET"), grant) << "a game killed before it saved the grant asks again";
     EXPECT_THAT(redeem("&uid=b&redcode=FRESHJET%26x"), HasSubstr("unknown code"));
-    EXPECT_THAT(redeem("&uid=b&redcode=FRESHJET"), HasSubstr("\"status\":200"));
+
+    server.reset();
+    server::Database{folder.path() / "server.db"}.run("INSERT INTO redeemed VALUES ('old', 'SHINY')");
+    start();
+    EXPECT_THAT(redeem("&uid=old&redcode=shiny"), HasSubstr("used code"));
+    EXPECT_THAT(redeem("&uid=old&redcode=FRESHJET"), HasSubstr("\"status\":200"));
 }
 
 TEST_F(StandInServer, AnswersTheGameServicesAsTheGameReadsThem) {
@@ -160,21 +167,47 @@ TEST_F(StandInServer, AnswersOthersWhileAClientDawdles) {
     EXPECT_THAT(reply->body, HasSubstr(R"("data":"2")"));
 }
 
-/// Connections to the server that send a request a byte a second, until they are let go or it ends.
+TEST(WaitingRoom, HandsOnARequestOnceItsHeadAndTheBodyItAnnouncesHaveCome) {
+    constexpr std::size_t MOST_BODY = 100;
+    const std::string head = "POST /x HTTP/1.1\r\nHost: a\r\n";
+    const std::string chunked = head + "Transfer-Encoding: chunked\r\n\r\n";
+    for (const auto& [received, whole] : std::initializer_list<std::pair<std::string, bool>>{
+             {"GET / HTTP/1.1\r\n\r\n", true},
+             {head, false},
+             {head + "Content-Length: 5\r\n\r\nabc", false},
+             {head + "content-length:5 \r\n\r\nabcde", true},
+             // What is to be refused is refused at once, not at the end of the time limit.
+             {head + "Content-Length: 101\r\n\r\n", true},
+             {head + "Content-Length: 5x\r\n\r\n", true},
+             {chunked + "3\r\nabc\r\n", false},
+             {chunked + "3\r\nabc\r\n0\r\n", false},
+             {chunked + "3;x=1\r\nabc\r\n0\r\n\r\n", true},
+             {chunked + "3\r\nabc\r\n0\r\nX-Trailer: 1\r\n", false},
+             {chunked + "3\r\nabc\r\n0\r\nX-Trailer: 1\r\n\r\n", true},
+             {chunked + "65\r\n", true},
+             {chunked + "zz\r\n", true},
+         }) {
+        EXPECT_EQ(server::isWholeRequest(received, MOST_BODY), whole) << received;
+    }
+}
+
+/// Connections to the server that each send a request a byte at a time, one every so often, until they are let go or
+/// it ends; or, when they reconnect, until they are told to stop.
 class DrippingClients {
 public:
-    DrippingClients(const std::string& address, int count) {
-        sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(std::stoi(address.substr(address.rfind(':') + 1)))};
+    DrippingClients(const std::string& address, int count, std::chrono::milliseconds every = std::chrono::seconds{1},
+                    bool reconnect = false) {
+        server = {.sin_family = AF_INET, .sin_port = htons(std::stoi(address.substr(address.rfind(':') + 1)))};
         inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
-        for (int client = 0; client < count; ++client) {
-            const int connection = socket(AF_INET, SOCK_STREAM, 0);
-            EXPECT_EQ(connect(connection, reinterpret_cast<sockaddr*>(&server), sizeof server), 0);
-            connections.push_back(connection);
-        }
-        dripping = std::thread{[this] {
-            for (std::size_t sent = 0; !stopping; ++sent, std::this_thread::sleep_for(std::chrono::seconds{1}))
-                for (const int connection : connections)
-                    send(connection, &REQUEST[sent % REQUEST.size()], 1, MSG_NOSIGNAL);
+        for (int client = 0; client < count; ++client)
+            connections.push_back(connectOne());
+        dripping = std::thread{[this, every, reconnect] {
+            for (std::size_t sent = 0; !stopping; ++sent, std::this_thread::sleep_for(every))
+                for (int& connection : connections)
+                    if (send(connection, &REQUEST[sent % REQUEST.size()], 1, MSG_NOSIGNAL) < 0 && reconnect) {
+                        close(connection);
+                        connection = connectOne();
+                    }
         }};
     }
 
@@ -203,6 +236,13 @@ public:
 private:
     static constexpr std::string_view REQUEST = "POST /User/myid HTTP/1.1\r\nContent-Length: 9\r\n\r\nuuid=slow";
 
+    int connectOne() {
+        const int connection = socket(AF_INET, SOCK_STREAM, 0);
+        EXPECT_EQ(connect(connection, reinterpret_cast<sockaddr*>(&server), sizeof server), 0);
+        return connection;
+    }
+
+    sockaddr_in server{};
     std::vector<int> connections;
     std::atomic<bool> stopping = false;
     std::thread dripping;
@@ -214,6 +254,18 @@ TEST_F(StandInServer, AnswersTheGameAtOnceWhileManyClientsDripTheirRequests) {
     EXPECT_THAT(post("/User/myid", "app_id=1&uuid=quick"), HasSubstr(R"("data":"1")"));
     EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds{4});
     EXPECT_TRUE(slow.allLetGo(std::chrono::seconds{10}));
+}
+
+TEST_F(StandInServer, AnswersTheGameWithinASecondWhileHundredsOfClientsDripAndReconnect) {
+    DrippingClients slow{server->getAddress(), 300, std::chrono::milliseconds{300}, true};
+    std::chrono::steady_clock::duration longest{};
+    for (int request = 0; request < 8; ++request) {
+        std::this_thread::sleep_for(std::chrono::milliseconds{400});
+        const auto asked = std::chrono::steady_clock::now();
+        EXPECT_THAT(post("/User/myid", "app_id=1&uuid=quick"), HasSubstr(R"("data":"1")"));
+        longest = std::max(longest, std::chrono::steady_clock::now() - asked);
+    }
+    EXPECT_LT(longest, std::chrono::seconds{1});
 }
 
 /// The most memory that the process has held, in KiB.

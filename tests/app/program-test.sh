@@ -44,8 +44,11 @@ options() {
     refuses "save folder dangling/saves: $folder/dangling is a symbolic link to nowhere, which is not there" \
         "$game" --save-dir dangling/saves
     mkdir -p blocked/save.db
-    refuses "Cannot open the save blocked/save.db: unable to open database file; --save-dir chooses another folder." \
+    refuses "Cannot open the save $folder/blocked/save.db: unable to open database file; --save-dir chooses another" \
         "$driver" --save-dir blocked /dev/null
+    too_long_for_a_save
+    addresses_are_folders
+    newer_and_damaged_saves
     echo '{"game": {"rankUrl": "http://[::1]:99999"}}' >port.json
     refuses '"rankUrl" must be an http or https address, with a port from 1 to 65535' "$game" --settings port.json
     mkdir beside
@@ -63,13 +66,60 @@ options() {
     refuses "expected a time" "$driver" --clock noon /dev/null
 }
 
+# A save folder too long for the store is refused before a folder of it is made.
+too_long_for_a_save() {
+    local name
+    name=$(printf 'd%.0s' {1..200})
+    refuses "Cannot make the save folder $name/$name/$name: its save's path would be" "$game" --save-dir "$name/$name/$name"
+    [[ ! -e $name ]] || fail "a save folder too long for its save was made"
+}
+
+# A folder whose name starts as an address does is a folder like any other, and its save is the one locked.
+addresses_are_folders() {
+    local name
+    for name in "file:saves" "file:save?mode=memory&x="; do
+        printf 'set coin 777\nframes 1\n' | "$driver" --save-dir "$name" - >/dev/null 2>&1 || fail "no game on $name"
+        [[ -s $name/save.db && ! -e saves && ! -e save ]] || fail "the save of $name is not in its folder"
+        [[ $(printf 'print key coin\n' | "$driver" --save-dir "$name" - 2>/dev/null) == 777 ]] ||
+            fail "the save of $name was not kept"
+        rm -r "$name"
+    done
+}
+
+# A save that a newer version wrote stops the game in one line that says where it is, and is left as it is. A damaged
+# one is put aside, and the player is told so on screen until they have closed the notice once.
+newer_and_damaged_saves() {
+    local before
+    printf 'set coin 777\nframes 1\n' | "$driver" --save-dir newer - >/dev/null 2>&1 || fail "no save to make newer"
+    printf '\x03' | dd of=newer/save.db bs=1 seek=18 conv=notrunc status=none
+    before=$(md5sum <newer/save.db)
+    refuses "Cannot open the save $folder/newer/save.db: a newer version of the game wrote it" \
+        "$driver" --save-dir newer /dev/null
+    [[ $(md5sum <newer/save.db) == "$before" && ! -e newer/save.db.damaged ]] || fail "a newer version's save was changed"
+    mkdir damaged
+    echo junk >damaged/save.db
+    printf '%s\n' "set showteach 1" "wait save_moved" | "$driver" --save-dir damaged - >/dev/null 2>&1 ||
+        fail "the player was not told that the save was put aside"
+    [[ $(cat damaged/save.db.damaged) == junk ]] || fail "the damaged save was not kept"
+    printf '%s\n' "wait save_moved" "tap save_moved bt1" "wait cover" "frames 60" |
+        "$driver" --save-dir damaged - >/dev/null 2>&1 || fail "a game that ended on the notice did not tell it again"
+    printf '%s\n' "wait cover" "frames 300" "expect form cover" | "$driver" --save-dir damaged - >/dev/null 2>&1 ||
+        fail "the player was told again that the save was put aside"
+    rm -r newer damaged
+}
+
+# link_pack COPY: a copy of the pack whose files are links, or copies where /tmp is a file system of its own.
+link_pack() {
+    cp -al "$pack" "$1" 2>/dev/null || { rm -rf "$1" && cp -a "$pack" "$1"; }
+}
+
 # A layout file that cannot give a form that the game shows by itself stops the game in one line before anything is
 # shown, as a missing one does: the game would be a black screen that can't be left. A whole file can lack the cover.
 damaged_layouts() {
     local file damage
     for file in UI/uiform.bin UI/uicontrol.bin; do
         for damage in cut junk zeros uncovered; do
-            cp -al "$pack" broken
+            link_pack broken
             rm broken/$file
             case $damage in
             cut) head -c $(($(stat -c %s "$pack/$file") / 2)) "$pack/$file" ;;

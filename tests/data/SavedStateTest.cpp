@@ -2,6 +2,7 @@
 
 #include "data/AchievementManager.h"
 #include "data/DailyTaskManager.h"
+#include "tests/support/AllocationCounter.h"
 
 #include <gmock/gmock.h>
 
@@ -569,6 +570,30 @@ TEST_F(SavedState, NumbersOutOfRangeReadAsNothingAndWriteNothing) {
     };
     EXPECT_THAT(keysChangedBy(strayWrites), ElementsAre());
     EXPECT_THAT(takeEvents(), ElementsAre());
+}
+
+// A list is read as far as its own entries: what a save holds beyond them costs nothing.
+TEST(SavedList, ReadsItsEntriesAndNothingBeyond) {
+    constexpr int FALLBACK = -9;
+    using Entries = std::vector<int>;
+    for (const auto& [text, read] : {std::pair<std::string, Entries>{"1,2,3,", {1, 2, 3}},
+                                     {"1,2", {1, 2, FALLBACK}},
+                                     {",,4,,5,", {4, 5, FALLBACK}},
+                                     {"x,-6,7,8,9,", {FALLBACK, -6, 7}},
+                                     {"", {FALLBACK, FALLBACK, FALLBACK}}}) {
+        Entries items(3);
+        SavedFields::decodeList(text, items, FALLBACK);
+        EXPECT_EQ(items, read) << text;
+    }
+    // Each entry too long to be kept inside a text of its own.
+    std::string endless;
+    for (int entry = 0; entry < 1'000'000; ++entry)
+        endless += "0000000000000001,";
+    Entries items(40);
+    const support::AllocationCounter allocations;
+    SavedFields::decodeList(endless, items, FALLBACK);
+    EXPECT_LT(allocations.count(), 100u);
+    EXPECT_EQ(items, Entries(40, 1));
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "qorCore/component/animation/AnimationData.h"
 #include "qorCore/component/animation/SpineAnimationData.h"
 #include "qorCore/component/editorData/EditorDataManager.h"
+#include "qorCore/component/editorData/InputStream.h"
 #include "qorCore/component/editorData/MultiLanguageManager.h"
 #include "qorCore/component/editorData/SceneCommonDataManager.h"
 #include "qorCore/component/particles/ExtendParticleDataManager.h"
@@ -33,9 +34,13 @@
 #include "tessel/base/Nesting.h"
 #include "tessel/files/FileSystem.h"
 #include "tessel/files/PropertyList.h"
+#include "tessel/particles/ParticleSystem.h"
 #include "tessel/render/Image.h"
 #include "tessel/render/SpriteFrameCache.h"
+#include "tessel/render/TextureCache.h"
+#include "tessel/scene/Sprite.h"
 #include "tessel/text/BitmapFont.h"
+#include "tessel/text/Label.h"
 #include "tessel/tilemap/TileMap.h"
 #include "tests/fuzz/Fuzzing.h"
 #include "tests/support/CraftedFiles.h"
@@ -43,6 +48,7 @@
 #include "tests/support/TempFolder.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -114,6 +120,44 @@ void playMusic(const std::string& path) {
     tessel::Audio::instance().uncache(path);
 }
 
+std::string packFile(const std::string& path) {
+    return support::readFile(std::filesystem::path{FRESHJET_PACK_DIR} / path);
+}
+
+/// The picture as each of the first three that the boot holds, which take the whole picture budget at 4096 x 4096,
+/// then a frame of every other kind of reader of pictures, each of which must go on without those that are refused.
+void readPicturesPastTheBudget(const std::string& path) {
+    // Else the cache would keep what it made of the input before, or that it was broken.
+    tessel::TextureCache::instance().removeAllTextures();
+    const std::string picture = tessel::FileSystem::instance().getStringFromFile(path);
+    const std::string copies[]{"bullets/bomb_02.png", "bullets/bomb_03.png"};
+    for (const std::string& copy : copies)
+        fuzzing::writeDataFile(copy, picture);
+    std::vector<tessel::Ref<tessel::Sprite>> held{tessel::Sprite::create(path)};
+    for (const std::string& copy : copies)
+        held.emplace_back(tessel::Sprite::create(copy));
+    fuzzing::show(tessel::Sprite::create("bullets/beam-red.png"));
+    fuzzing::show(tessel::Label::createWithBMFont("fonts/digits-large.fnt", "123"));
+    fuzzing::show(tessel::ParticleSystem::create("particles/baozha_l.plist"));
+    fuzzing::show(tessel::TileMap::create("background/map1.tmx"));
+    skeleton::Atlas::load("EFFECT/baozha.atlas");
+    for (const std::string& copy : copies)
+        fuzzing::writeDataFile(copy, packFile(copy));
+}
+
+/// The bytes give, in decimal, a size that the file takes without holding it, as a sparse file does: it is refused
+/// from that size before a byte is read, whoever reads it.
+void readFileOfSize(const std::string& path) {
+    const std::string text = tessel::FileSystem::instance().getStringFromFile(path);
+    std::uintmax_t size = 0;
+    std::from_chars(text.data(), text.data() + text.size(), size);
+    std::error_code error;
+    std::filesystem::resize_file(tessel::FileSystem::instance().fullPathForFilename(path), size, error);
+    tessel::Ref picture = tessel::Sprite::create(path);
+    tessel::readPropertyList(path);
+    cc::InputStream{path}.checkIntact();
+}
+
 const Reader READERS[]{
     {"gamedata.bin", readTables},
     {"AIData.bin", [](const std::string& path) { cc::AIDataManager::getInstance().initWithFile(path); }},
@@ -170,6 +214,8 @@ const Reader READERS[]{
     {"sounds/click.wav", playEffect},
     {"sounds/defeat.wav", playMusic},
     {"fonts/digits-large.fnt", [](const std::string& path) { tessel::BitmapFont::load(path); }},
+    {"bullets/bomb_01.png", readPicturesPastTheBudget},
+    {"vfs/title_logo.png", readFileOfSize},
 };
 
 const Reader& readerOf(const std::string& path) {
@@ -178,10 +224,6 @@ const Reader& readerOf(const std::string& path) {
 
 std::string seed(const Reader& reader, const std::string& file) {
     return static_cast<char>(&reader - READERS) + file;
-}
-
-std::string packFile(const std::string& path) {
-    return support::readFile(std::filesystem::path{FRESHJET_PACK_DIR} / path);
 }
 
 /// The files as the sample pack has them, to put back.
@@ -222,6 +264,10 @@ void addCraftedSeeds(std::vector<std::string>& seeds) {
                                      {"EFFECT/baozha.json", support::nested::skeleton(DEEPER)},
                                      {"particles/links.plist", support::nested::propertyList(DEEPER)}})
         seeds.push_back(seed(readerOf(path), file));
+    // The largest pictures that one may be, three of them the whole budget; and files of 2 GiB and 30 GB.
+    seeds.push_back(seed(readerOf("bullets/bomb_01.png"), pngOf(tessel::Image(4096, 4096), false)));
+    for (const char* size : {"2147483648", "30000000000"})
+        seeds.push_back(seed(readerOf("vfs/title_logo.png"), size));
     const std::string junk(4096, '\x9c');
     for (const char* layout : {"UI/uiform.bin", "UI/uicontrol.bin"}) {
         const std::string file = packFile(layout);

@@ -31,9 +31,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
 }
 
+namespace {
+
+/// The hangar's list of 35 buy counts, holding millions of entries that reading the list must pass over.
+std::string endlessList() {
+    constexpr int ENTRIES = 2'500'000;
+    std::string seed{"smallairbuycount\0", 17};
+    for (int entry = 0; entry < ENTRIES; ++entry)
+        seed += "1,";
+    return seed;
+}
+
+} // namespace
+
 std::vector<std::string> fuzzing::seeds() {
     using namespace std::string_literals;
-    return {"coin\0"s
+    return {endlessList(),
+            "coin\0"s
             "900000\0"s
             "jewel\0"s
             "9000\0"s

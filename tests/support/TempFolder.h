@@ -23,5 +23,10 @@ private:
 void writeFile(const std::filesystem::path& file, const std::string& bytes);
 /// Empty when the file can't be read.
 std::string readFile(const std::filesystem::path& file);
+/// A copy of the folder whose files are links to the originals where the two share a file system, and copies where
+/// they don't. A test changes such a file by putting another in its place.
+void copyFolder(const std::filesystem::path& from, const std::filesystem::path& to);
+/// An editor data file with every mention of the name spoilt, so that it is whole but lacks what has that name.
+std::string withoutName(const std::filesystem::path& file, const std::string& name);
 
 } // namespace support

@@ -13,6 +13,8 @@ class LogoScene : public cc::CreateT<LogoScene, cc::BaseScene> {
 public:
     /// The first form of every boot.
     static constexpr const char* FORM = "logo";
+    /// Its label of the preload's progress, which the logo waits on to move on: without it the boot goes no further.
+    static constexpr const char* PROGRESS_LABEL = "tb1";
 
     bool init() override;
 };

@@ -93,23 +93,35 @@ constexpr const auto& NEEDED_FORMS = SCENE_FORMS;
 
 /// A file that is cut short or junk reads as empty, and so lacks every form.
 std::optional<PreloadScene::UnusableLayout> readLayouts(cc::UILayoutData& layout, cc::UIControlData& controls) {
+    using Unusable = PreloadScene::UnusableLayout;
     layout.initUIDataWithFile(LAYOUT_FILE);
     for (const char* form : NEEDED_FORMS)
         if (!layout.getFormRoot(form))
-            return PreloadScene::UnusableLayout{LAYOUT_FILE, form};
+            return Unusable{LAYOUT_FILE, form};
     controls.initUIControlDataWithFile(CONTROL_FILE);
     for (const char* form : NEEDED_FORMS)
         if (!controls.getFormControlData(form))
-            return PreloadScene::UnusableLayout{CONTROL_FILE, form};
+            return Unusable{CONTROL_FILE, form};
+    if (!layout.getBlockTreeDataByName(LogoScene::FORM, LogoScene::PROGRESS_LABEL))
+        return Unusable{LAYOUT_FILE, LogoScene::FORM, LogoScene::PROGRESS_LABEL};
+    if (controls.getUISourceControlData(LogoScene::FORM, LogoScene::PROGRESS_LABEL).type < 0)
+        return Unusable{CONTROL_FILE, LogoScene::FORM, LogoScene::PROGRESS_LABEL};
     return std::nullopt;
 }
 
 void loadLayouts() {
     auto& manager = cc::UIManager::getInstance();
-    if (const auto unusable = readLayouts(manager, manager)) {
-        tessel::log("The game cannot show its form \"%s\": %s is missing or damaged.", unusable->form, unusable->file);
-        tessel::Director::instance().end();
+    const auto unusable = readLayouts(manager, manager);
+    if (!unusable)
+        return;
+    // Without the control the form still shows, and stays: the player at least sees the pack's own screen.
+    if (unusable->control) {
+        tessel::log("The game cannot go on from its form \"%s\": %s has no \"%s\" in it.", unusable->form,
+                    unusable->file, unusable->control);
+        return;
     }
+    tessel::log("The game cannot show its form \"%s\": %s is missing or damaged.", unusable->form, unusable->file);
+    tessel::Director::instance().end();
 }
 
 void loadTutorials() {

@@ -13,10 +13,13 @@ public:
     bool init() override;
     void update(float dt) override;
 
-    /// A layout file that cannot build one of the forms that the game puts up by itself.
+    /// A layout file that cannot build one of the forms that the game puts up by itself, or a control of it without
+    /// which the boot goes no further.
     struct UnusableLayout {
         const char* file;
         const char* form;
+        /// Null when the whole form is lacking.
+        const char* control = nullptr;
     };
 
     /// Reads the layout files as the boot does; none when both can build every such form. Touches nothing that the

@@ -72,10 +72,15 @@ void SavedFields::declareText(const void* field, const std::string& key, std::fu
 }
 
 void SavedFields::decodeList(const std::string& text, std::span<int> items, int fallback) {
-    const std::vector<std::string> pieces = qor::Tools::componentsSeparatedByString(text, ",");
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const bool isNumber = i < pieces.size() && pieces[i].find_first_of("0123456789") != std::string::npos;
-        items[i] = isNumber ? qor::Tools::toInt(pieces[i]) : fallback;
+    // Only as far as the list's own entries, so that a save cannot make a long text cost more than they do. Empty
+    // entries are passed over.
+    std::size_t start = 0;
+    for (int& item : items) {
+        start = std::min(text.find_first_not_of(',', start), text.size());
+        const std::size_t end = std::min(text.find(',', start), text.size());
+        const std::string piece = text.substr(start, end - start);
+        item = piece.find_first_of("0123456789") != std::string::npos ? qor::Tools::toInt(piece) : fallback;
+        start = end;
     }
 }
 

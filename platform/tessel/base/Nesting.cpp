@@ -4,9 +4,13 @@
 
 namespace tessel {
 
+std::string nestedTooDeep(std::string_view what) {
+    return std::string{what} + " is nested deeper than " + std::to_string(MAX_NESTING_DEPTH) +
+           " levels, and is refused";
+}
+
 void logNestedTooDeep(std::string_view what) {
-    log("%.*s is nested deeper than %d levels, and is refused", static_cast<int>(what.size()), what.data(),
-        MAX_NESTING_DEPTH);
+    log("%s", nestedTooDeep(what).c_str());
 }
 
 } // namespace tessel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace tessel {
@@ -11,6 +12,8 @@ namespace tessel {
 constexpr int MAX_NESTING_DEPTH = 64;
 
 /// The one line that refuses `what` (a file, or a form being built) for nesting deeper than `MAX_NESTING_DEPTH`.
+std::string nestedTooDeep(std::string_view what);
+/// Logs that line.
 void logNestedTooDeep(std::string_view what);
 
 } // namespace tessel

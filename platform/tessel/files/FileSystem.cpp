@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 namespace tessel {
 
@@ -16,6 +17,7 @@ struct Shared {
     std::unique_ptr<FileSystem> current = std::make_unique<FileSystem>();
     std::string dataFolder;
     std::string writablePath;
+    std::map<std::string, std::string> refusals;
 };
 
 /// Never destroyed, so that it outlives every singleton that reads through it.
@@ -31,9 +33,14 @@ std::string withSlash(std::string folder) {
 }
 
 template <class Container>
-Container readWhole(const std::string& fullPath, const std::string& name) {
+Container readWhole(const std::string& fullPath, const std::string& name, std::uintmax_t limit) {
     std::error_code error;
     const auto size = fs::file_size(fullPath, error);
+    if (!error && size > limit) {
+        FileSystem::refuse(name, name + " has " + std::to_string(size) + " bytes, over the limit of " +
+                                     std::to_string(limit) + ", and is refused");
+        return {};
+    }
     if (!error) {
         Container content(size, {});
         std::ifstream file{fullPath, std::ios::binary};
@@ -56,6 +63,7 @@ void FileSystem::replace(std::unique_ptr<FileSystem> replacement) {
 
 void FileSystem::setDataFolder(std::string folder) {
     shared().dataFolder = withSlash(std::move(folder));
+    shared().refusals.clear();
 }
 
 void FileSystem::setWritablePath(std::string folder) {
@@ -68,12 +76,22 @@ const std::string& FileSystem::getWritablePath() {
     return shared().writablePath;
 }
 
-Bytes FileSystem::getDataFromFile(const std::string& path) {
-    return readWhole<Bytes>(fullPathForFilename(path), path);
+Bytes FileSystem::getDataFromFile(const std::string& path, std::uintmax_t limit) {
+    return readWhole<Bytes>(fullPathForFilename(path), path, limit);
 }
 
-std::string FileSystem::getStringFromFile(const std::string& path) {
-    return readWhole<std::string>(fullPathForFilename(path), path);
+std::string FileSystem::getStringFromFile(const std::string& path, std::uintmax_t limit) {
+    return readWhole<std::string>(fullPathForFilename(path), path, limit);
+}
+
+void FileSystem::refuse(const std::string& path, const std::string& line) {
+    log("%s", line.c_str());
+    shared().refusals.insert_or_assign(path, line);
+}
+
+std::string FileSystem::refusalOf(const std::string& path) {
+    const auto found = shared().refusals.find(path);
+    return found == shared().refusals.end() ? std::string{} : found->second;
 }
 
 bool FileSystem::isFileExist(const std::string& path) const {

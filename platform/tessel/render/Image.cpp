@@ -255,8 +255,15 @@ Image::Image(int width, int height, const Color4B& fill)
     : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
 
 std::optional<Image> Image::load(const std::string& file) {
-    const Bytes bytes = FileSystem::instance().getDataFromFile(file);
-    return decode(bytes.data(), bytes.size(), file);
+    const std::optional<Bytes> bytes = readFile(file);
+    return bytes ? decode(bytes->data(), bytes->size(), file) : std::nullopt;
+}
+
+std::optional<Bytes> Image::readFile(const std::string& file) {
+    Bytes bytes = FileSystem::instance().getDataFromFile(file, MAX_FILE_BYTES);
+    if (bytes.empty() && !FileSystem::refusalOf(file).empty())
+        return std::nullopt;
+    return bytes;
 }
 
 std::optional<Image> Image::decode(const void* bytes, std::size_t size, const std::string& name) {
@@ -268,7 +275,7 @@ std::optional<Image> Image::decode(const void* bytes, std::size_t size, const st
 
 std::size_t Image::decodedByteCount(const void* bytes, std::size_t size) {
     const std::optional<Sides> sides = sidesOf({static_cast<const char*>(bytes), size});
-    return sides ? sides->width * sides->height * sizeof(Color4B) : 0;
+    return sides && sides->fit() ? sides->width * sides->height * sizeof(Color4B) : 0;
 }
 
 bool Image::savePng(const std::string& path) const {

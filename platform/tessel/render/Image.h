@@ -3,6 +3,7 @@
 #include "tessel/base/Color.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -25,9 +26,13 @@ public:
     /// A PNG or JPEG file, read through the file system. Nothing, and one log line, when it is missing, broken or
     /// over the limits, which are read from its header before it is decoded.
     static std::optional<Image> load(const std::string& file);
+    /// The bytes of such a file, read through the file system; empty when it is missing, and nothing when it is over
+    /// `MAX_FILE_BYTES`, which is refused from its size with one log line.
+    static std::optional<std::vector<std::uint8_t>> readFile(const std::string& file);
     /// The same from the bytes of such a file; the name is for the log. Decoding stops once the rows are read.
     static std::optional<Image> decode(const void* bytes, std::size_t size, const std::string& name = "from memory");
-    /// What the pixels of such a file take once decoded, as its header says; 0 when that can't be read.
+    /// What the pixels of such a file take once decoded, as its header says; 0 when that can't be read, or when the
+    /// sides are over the limits, so that nothing is decoded.
     static std::size_t decodedByteCount(const void* bytes, std::size_t size);
 
     Image() = default;

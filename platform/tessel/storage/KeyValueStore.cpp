@@ -4,9 +4,14 @@
 
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+
+#include <array>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <set>
@@ -15,12 +20,40 @@ namespace tessel {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr int COMMITS_BETWEEN_RETRIES = 60;
 const std::string TABLE = "store (key BLOB PRIMARY KEY, value BLOB NOT NULL)";
 const std::string SET_UP =
     "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; CREATE TABLE IF NOT EXISTS " + TABLE;
 /// Everything in a save that bears on the store, as the game makes it: the table and the index of its keys.
 const std::set<std::string> STORE_SCHEMA{"table store CREATE TABLE " + TABLE, "index sqlite_autoindex_store_1 "};
+
+/// Far above any value that the game writes. A longer key or value is left unread, so that a save cannot fill the
+/// memory at start. The library counts a text's length in characters.
+constexpr int LONGEST_ENTRY = 1 << 20;
+const std::string SHORT_ENOUGH =
+    "length(key) <= " + std::to_string(LONGEST_ENTRY) + " AND length(value) <= " + std::to_string(LONGEST_ENTRY);
+const std::string READ_ALL = "SELECT key, value FROM store WHERE " + SHORT_ENOUGH;
+const std::string COUNT_UNREAD = "SELECT count(*) FROM store WHERE NOT (" + SHORT_ENOUGH + ")";
+
+/// SQLite keeps room in the path of a store for the name of its journal beside it.
+constexpr std::string_view JOURNAL_SUFFIX = "-journal";
+constexpr std::array FILES_BESIDE{"-wal", "-shm"};
+
+/// The start of the file's header, and where its format numbers are: those of the file's layout that a library must
+/// know to write it, and to read it, and that of its schema.
+constexpr std::string_view MAGIC{"SQLite format 3\0", 16};
+constexpr std::size_t HEADER_BYTES = 100;
+constexpr std::size_t WRITE_FORMAT_AT = 18;
+constexpr std::size_t READ_FORMAT_AT = 19;
+constexpr std::size_t SCHEMA_FORMAT_AT = 44;
+/// Three bytes that every version of the file's layout holds as they are: a header without them is damaged.
+constexpr std::size_t FIXED_FRACTIONS_AT = 21;
+constexpr std::array<unsigned char, 3> FIXED_FRACTIONS{64, 32, 32};
+/// The newest that this game's library knows: a file with a write-ahead log, and the fourth schema format.
+constexpr unsigned NEWEST_FILE_FORMAT = 2;
+constexpr unsigned NEWEST_SCHEMA_FORMAT = 4;
 
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
@@ -54,11 +87,13 @@ bool meansDamage(int status) {
 }
 
 /// A view, a trigger or other columns under the store's name would read and then refuse or lose every write. A file
-/// without a store is fine: the store is made in it.
+/// without a store is fine: the store is made in it. Other tables, and an index that holds no rule of its own, may be
+/// a later version's: they change nothing that the store reads or writes.
 int checkSchema(sqlite3* database) {
     const Statement rows =
         prepare(database, "SELECT type || ' ' || name || ' ' || coalesce(sql, '') FROM sqlite_schema "
-                          "WHERE tbl_name = 'store' COLLATE NOCASE");
+                          "WHERE tbl_name = 'store' COLLATE NOCASE "
+                          "AND NOT (type = 'index' AND coalesce(sql, '') LIKE 'CREATE INDEX %')");
     std::set<std::string> schema;
     while (rows && sqlite3_step(rows.get()) == SQLITE_ROW)
         schema.insert(column(rows, 0));
@@ -67,17 +102,43 @@ int checkSchema(sqlite3* database) {
     return schema.empty() || schema == STORE_SCHEMA ? SQLITE_OK : SQLITE_CORRUPT;
 }
 
-/// Renames the file, with its log, to a name that no earlier damaged store has.
-bool moveAside(const std::string& path) {
+/// Renames the file, with its log, to a name that no earlier damaged store has, and gives that name; empty when the
+/// file could not be moved.
+std::string moveAside(const std::string& path) {
     std::error_code error;
     std::string aside = path + ".damaged";
-    for (int copy = 2; std::filesystem::exists(aside, error); ++copy)
+    for (int copy = 2; fs::exists(aside, error); ++copy)
         aside = path + ".damaged" + std::to_string(copy);
     for (const char* suffix : {"-wal", "-shm", ""})
-        std::filesystem::rename(path + suffix, aside + suffix, error);
-    if (!error)
-        log("The save %s is damaged and was moved to %s", path.c_str(), aside.c_str());
-    return !error;
+        fs::rename(path + suffix, aside + suffix, error);
+    if (error)
+        return {};
+    log("The save %s is damaged and was moved to %s", path.c_str(), aside.c_str());
+    return aside;
+}
+
+/// Whether the file's header says that a newer library wrote it. A file too short for a header, of another kind, or
+/// whose header is damaged, is for SQLite to judge.
+bool isFromNewerLibrary(const std::string& path) {
+    std::array<char, HEADER_BYTES> header{};
+    if (!std::ifstream(path, std::ios::binary).read(header.data(), header.size()) ||
+        std::string_view{header.data(), MAGIC.size()} != MAGIC)
+        return false;
+    const auto byte = [&header](std::size_t at) { return static_cast<unsigned char>(header[at]); };
+    for (std::size_t i = 0; i < FIXED_FRACTIONS.size(); ++i)
+        if (byte(FIXED_FRACTIONS_AT + i) != FIXED_FRACTIONS[i])
+            return false;
+    const unsigned schemaFormat = byte(SCHEMA_FORMAT_AT) << 24 | byte(SCHEMA_FORMAT_AT + 1) << 16 |
+                                  byte(SCHEMA_FORMAT_AT + 2) << 8 | byte(SCHEMA_FORMAT_AT + 3);
+    return byte(WRITE_FORMAT_AT) > NEWEST_FILE_FORMAT || byte(READ_FORMAT_AT) > NEWEST_FILE_FORMAT ||
+           schemaFormat > NEWEST_SCHEMA_FORMAT;
+}
+
+/// A name that no library reads as an address, and that a change of the working folder leaves as it is.
+std::string absolutePath(const std::string& file) {
+    std::error_code error;
+    const fs::path whole = fs::absolute(file, error);
+    return error ? (fs::path{"."} / file).string() : whole.string();
 }
 
 template <class Number>
@@ -95,18 +156,61 @@ KeyValueStore& KeyValueStore::instance() {
     return *store;
 }
 
+std::optional<std::string> KeyValueStore::pathTooLong(const std::string& file) {
+    const std::size_t longest = sqlite3_vfs_find(nullptr)->mxPathname - JOURNAL_SUFFIX.size();
+    const std::size_t length = absolutePath(file).size();
+    if (length <= longest)
+        return std::nullopt;
+    return std::to_string(length) + " characters long, and may be at most " + std::to_string(longest);
+}
+
 bool KeyValueStore::open(const std::string& file) {
     close();
-    path = file;
-    int status = load();
-    if (meansDamage(status) && moveAside(path))
-        status = load();
-    if (status != SQLITE_OK)
-        log("Cannot open the save %s: %s", path.c_str(), sqlite3_errstr(status));
-    return status == SQLITE_OK;
+    path = absolutePath(file);
+    std::optional<std::string> problem;
+    if (const auto tooLong = pathTooLong(path))
+        problem = "its path is " + *tooLong;
+    if (!problem && isFromNewerLibrary(path))
+        problem = "a newer version of the game wrote it, and this one cannot read it; the file is left as it is";
+    if (!problem) {
+        int status = load();
+        if (meansDamage(status)) {
+            disconnect();
+            if (const std::string aside = moveAside(path); !aside.empty()) {
+                status = load();
+                setString(MOVED_ASIDE_KEY, aside);
+            }
+        }
+        if (status != SQLITE_OK)
+            problem = describe(status);
+    }
+    if (problem) {
+        log("Cannot open the save %s: %s", path.c_str(), problem->c_str());
+        disconnect();
+        path.clear();
+    }
+    return !problem;
 }
 
 int KeyValueStore::load() {
+    int status = connect();
+    if (status == SQLITE_OK) {
+        const Statement rows = prepare(database, READ_ALL.c_str());
+        while (rows && sqlite3_step(rows.get()) == SQLITE_ROW)
+            values.insert_or_assign(column(rows, 0), column(rows, 1));
+        status = sqlite3_errcode(database);
+    }
+    if (status != SQLITE_DONE)
+        return status;
+    if (const Statement unread = prepare(database, COUNT_UNREAD.c_str());
+        unread && sqlite3_step(unread.get()) == SQLITE_ROW && sqlite3_column_int(unread.get(), 0) > 0)
+        log("The save %s has values too long to be the game's, %d of them; they are left unread", path.c_str(),
+            sqlite3_column_int(unread.get(), 0));
+    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return SQLITE_OK;
+}
+
+int KeyValueStore::connect() {
     int status = sqlite3_open(path.c_str(), &database);
     // Closing must not fold the log into a file that may turn out to be damaged.
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -115,18 +219,9 @@ int KeyValueStore::load() {
         status = checkSchema(database);
     if (status == SQLITE_OK)
         status = sqlite3_exec(database, SET_UP.c_str(), nullptr, nullptr, nullptr);
-    if (status == SQLITE_OK) {
-        const Statement rows = prepare(database, "SELECT key, value FROM store");
-        while (rows && sqlite3_step(rows.get()) == SQLITE_ROW)
-            values.insert_or_assign(column(rows, 0), column(rows, 1));
-        status = sqlite3_errcode(database);
-    }
-    if (status != SQLITE_DONE) {
-        disconnect();
-        return status;
-    }
-    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    return SQLITE_OK;
+    file = identityOf(path);
+    folder = identityOf(fs::path{path}.parent_path().string());
+    return status;
 }
 
 bool KeyValueStore::close() {
@@ -135,12 +230,12 @@ bool KeyValueStore::close() {
     if (!written)
         log("The save %s lacks the last changes: they could not be written", path.c_str());
     disconnect();
+    path.clear();
     return written;
 }
 
 void KeyValueStore::disconnect() {
-    sqlite3_close(database);
-    database = nullptr;
+    closeFile();
     values.clear();
     changedKeys.clear();
     failing = false;
@@ -193,7 +288,7 @@ void KeyValueStore::erase(std::string_view key) {
 }
 
 bool KeyValueStore::commit() {
-    if (!database || changedKeys.empty())
+    if (path.empty() || changedKeys.empty())
         return true;
     if (commitsUntilRetry > 0) {
         --commitsUntilRetry;
@@ -201,17 +296,75 @@ bool KeyValueStore::commit() {
     }
     if (beforeCommit)
         beforeCommit(values);
-    const bool written = execute(database, "BEGIN IMMEDIATE") && writeChanges() && execute(database, "COMMIT");
-    if (written) {
+    std::optional<std::string> problem = findProblemWithFile();
+    if (!problem && !(execute(database, "BEGIN IMMEDIATE") && writeChanges() && execute(database, "COMMIT"))) {
+        problem = describe(sqlite3_errcode(database));
+        execute(database, "ROLLBACK");
+    }
+    if (!problem) {
         changedKeys.clear();
     } else {
         if (!failing)
-            log("Cannot write the save %s: %s", path.c_str(), sqlite3_errstr(sqlite3_errcode(database)));
-        execute(database, "ROLLBACK");
+            log("Cannot write the save %s: %s", path.c_str(), problem->c_str());
         commitsUntilRetry = COMMITS_BETWEEN_RETRIES;
     }
-    failing = !written;
-    return written;
+    failing = problem.has_value();
+    return !failing;
+}
+
+std::optional<KeyValueStore::Identity> KeyValueStore::identityOf(const std::string& name) {
+    struct stat status {};
+    if (stat(name.c_str(), &status) != 0)
+        return std::nullopt;
+    return Identity{.device = status.st_dev, .inode = status.st_ino};
+}
+
+/// The store writes to a file that was deleted, or to one that another took the place of, as well as to its own, and
+/// loses everything when the game ends. One deleted from its folder is made again whole; any other is written to by
+/// no one.
+std::optional<std::string> KeyValueStore::findProblemWithFile() {
+    const auto now = identityOf(path);
+    if (database && now == file)
+        return std::nullopt;
+    if (identityOf(fs::path{path}.parent_path().string()) != folder)
+        return "its folder was deleted or moved";
+    if (now)
+        return "another file took its place";
+    return remake();
+}
+
+std::optional<std::string> KeyValueStore::remake() {
+    closeFile();
+    // What is beside a deleted file belongs to it, and the new one would read it as its own.
+    std::error_code error;
+    for (const char* suffix : FILES_BESIDE)
+        fs::remove(path + suffix, error);
+    if (const int status = connect(); status != SQLITE_OK) {
+        const std::string reason = describe(status);
+        closeFile();
+        for (const std::string suffix : {"", "-wal", "-shm"})
+            fs::remove(path + suffix, error);
+        return "it was deleted, and cannot be made again: " + reason;
+    }
+    for (const auto& [key, value] : values)
+        changedKeys.insert(key);
+    log("The save %s was deleted while the game ran, and is made again with every value", path.c_str());
+    return std::nullopt;
+}
+
+void KeyValueStore::closeFile() {
+    sqlite3_close(database);
+    database = nullptr;
+    file.reset();
+}
+
+/// The library's own words, but a disk or quota without room is said to be full, whatever the library made of it.
+std::string KeyValueStore::describe(int status) const {
+    const int primary = status & 0xff;
+    const bool fromTheSystem = primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN;
+    if (const int error = sqlite3_system_errno(database); fromTheSystem && (error == ENOSPC || error == EDQUOT))
+        return sqlite3_errstr(SQLITE_FULL);
+    return sqlite3_errstr(status);
 }
 
 bool KeyValueStore::writeChanges() {

@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 
 struct sqlite3;
 
@@ -19,6 +21,8 @@ public:
 
     /// The name of the store's file in a save folder.
     static constexpr const char* FILE_NAME = "save.db";
+    /// The store's own key, beside the game's: where a damaged file went.
+    static constexpr const char* MOVED_ASIDE_KEY = "savemovedaside";
 
     KeyValueStore() = default;
     KeyValueStore(const KeyValueStore&) = delete;
@@ -28,8 +32,16 @@ public:
     static KeyValueStore& instance();
 
     /// Closes what was open and reads the file into memory. A damaged file is moved aside and the store starts
-    /// empty. False, with a log line, when the file can be neither read nor made.
+    /// empty. False, with a log line, when the file can be neither read nor made, or when a newer version of the game
+    /// wrote it: such a file is left as it is.
     bool open(const std::string& file);
+    /// How long the file's whole path is against the longest that the store can be kept under, as "600 characters
+    /// long, and may be at most 504"; none when it is short enough. Found without touching the disk.
+    static std::optional<std::string> pathTooLong(const std::string& file);
+    /// Where a damaged file was moved by an `open`, or empty when none was. It is kept in the new file until
+    /// `forgetMovedAside`, so that the player can be told of it also when the game ended before they could be.
+    std::string movedAsideTo() const { return getString(MOVED_ASIDE_KEY); }
+    void forgetMovedAside() { erase(MOVED_ASIDE_KEY); }
     /// Commits, lets go of the file and forgets every value. False, with a log line, when changes were lost because
     /// that last commit could not write them.
     bool close();
@@ -63,14 +75,33 @@ public:
     std::function<void(const Values&)> beforeCommit;
 
 private:
+    /// A file or folder as the disk knows it, which a name that is deleted and made again does not keep.
+    struct Identity {
+        dev_t device = 0;
+        ino_t inode = 0;
+        bool operator==(const Identity&) const = default;
+    };
+
+    static std::optional<Identity> identityOf(const std::string& name);
+
     int load();
+    /// Opens the file, making it when it is not there, and makes the store in it.
+    int connect();
+    void closeFile();
+    /// Closes the file and forgets every value.
     void disconnect();
+    std::optional<std::string> findProblemWithFile();
+    std::optional<std::string> remake();
     bool writeChanges();
+    std::string describe(int status) const;
 
     Values values;
     std::set<std::string, std::less<>> changedKeys;
     std::string path;
     sqlite3* database = nullptr;
+    /// Of the file and its folder, as they were opened.
+    std::optional<Identity> file;
+    std::optional<Identity> folder;
     int commitsUntilRetry = 0;
     bool failing = false;
 };

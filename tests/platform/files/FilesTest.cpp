@@ -26,6 +26,34 @@ TEST(FileSystem, ReadsWholeFilesOfThePackAndNothingOutsideIt) {
     EXPECT_TRUE(tessel::missingNames().contains("file none"));
 }
 
+// A file is refused from its size before a byte is read, so that one of any size costs nothing to refuse; a sparse
+// file makes the size without the disk space.
+TEST(FileSystem, RefusesAFileOverItsLimitFromItsSizeInOneLine) {
+    using tessel::FileSystem;
+    const support::TempFolder folder;
+    FileSystem::setDataFolder(folder.path());
+    auto& files = FileSystem::instance();
+    support::LogLines log;
+    support::writeFile(folder.path() / "ten", "0123456789");
+    EXPECT_EQ(files.getStringFromFile("ten", 10), "0123456789");
+    EXPECT_TRUE(files.getDataFromFile("ten", 9).empty());
+    EXPECT_EQ(log.take(), std::vector<std::string>{"ten has 10 bytes, over the limit of 9, and is refused"});
+
+    support::writeFile(folder.path() / "sparse", "");
+    for (const std::uintmax_t size : {FileSystem::MAX_FILE_BYTES + 1, std::uintmax_t{2} << 30, 30'000'000'000u}) {
+        std::filesystem::resize_file(folder.path() / "sparse", size);
+        EXPECT_TRUE(files.getStringFromFile("sparse").empty());
+        EXPECT_TRUE(files.getDataFromFile("sparse").empty());
+        const std::string line =
+            "sparse has " + std::to_string(size) + " bytes, over the limit of 67108864, and is refused";
+        EXPECT_EQ(log.take(), (std::vector{line, line}));
+        EXPECT_EQ(FileSystem::refusalOf("sparse"), line);
+    }
+    EXPECT_FALSE(tessel::missingNames().contains("file sparse")) << "it is there, only too large";
+    FileSystem::setDataFolder(folder.path());
+    EXPECT_EQ(FileSystem::refusalOf("sparse"), "") << "another pack may have it whole";
+}
+
 TEST(PropertyList, ReadsEveryTypeAndRefusesEveryCut) {
     const std::string xml = R"(<?xml version="1.0"?><plist><dict><key>n</key><integer>-3</integer>
         <key>list</key><array><real>1.5</real><true/><string>a&amp;b</string><dict/></array>

@@ -147,6 +147,14 @@ TEST_F(ImageFiles, ImagesOverTheLimitsAreRefusedFromTheirHeadersWithOneLine) {
         EXPECT_EQ(Image::load(refused.name), std::nullopt) << refused.name;
         EXPECT_EQ(logLines, 1) << refused.name;
         EXPECT_NE(lastLine.find(refused.says), std::string::npos) << lastLine;
+        // The cache says the same, once, however often pictures are let go in between.
+        logLines = 0;
+        for (int ask = 0; ask < 3; ++ask) {
+            EXPECT_EQ(Sprite::create(refused.name), nullptr) << refused.name;
+            TextureCache::instance().removeUnusedTextures();
+        }
+        EXPECT_EQ(logLines, 1) << refused.name;
+        EXPECT_NE(lastLine.find(refused.says), std::string::npos) << lastLine;
     }
     EXPECT_EQ(Image::load("a.jpg")->getWidth(), 32) << "the unchanged file still decodes";
 }

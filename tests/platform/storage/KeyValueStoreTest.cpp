@@ -115,11 +115,18 @@ TEST_F(KeyValueStore, ADamagedFileIsMovedAsideAndNeverOverwritten) {
         const std::string junk = std::string(2000, 'x') + suffix;
         support::writeFile(file, junk);
         EXPECT_TRUE(store.open(file));
+        EXPECT_EQ(store.movedAsideTo(), file + suffix);
         EXPECT_EQ(support::readFile(file + suffix), junk);
         store.close();
     }
     EXPECT_EQ(log.take().size(), 2u);
     EXPECT_FALSE(store.open(file + "/in/a/file"));
+    // Until the player has been told, also after a restart.
+    ASSERT_TRUE(store.open(file));
+    EXPECT_EQ(store.movedAsideTo(), file + ".damaged2");
+    store.forgetMovedAside();
+    ASSERT_TRUE(store.open(file));
+    EXPECT_EQ(store.movedAsideTo(), "");
 }
 
 TEST_F(KeyValueStore, AStoreThatIsNotTheGamesTableIsMovedAsideAndTheGameSavesAfresh) {
@@ -149,6 +156,191 @@ TEST_F(KeyValueStore, AStoreThatIsNotTheGamesTableIsMovedAsideAndTheGameSavesAfr
         EXPECT_EQ(log.take().size(), 1u) << made;
         store.close();
     }
+}
+
+/// Runs the statements in a new file.
+void makeFile(const std::string& file, const char* statements) {
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    ASSERT_EQ(sqlite3_exec(database, statements, nullptr, nullptr, nullptr), SQLITE_OK) << statements;
+    sqlite3_close(database);
+}
+
+TEST_F(KeyValueStore, WhatALaterVersionAddsBesideTheStoreIsKept) {
+    for (const char* added : {"CREATE INDEX byvalue ON store (value)", "CREATE TABLE later (a, b)",
+                              "CREATE INDEX partly ON store (key) WHERE value <> ''"}) {
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directories(folder.path());
+        ASSERT_TRUE(store.open(file));
+        store.setInt("coins", 777);
+        ASSERT_TRUE(store.close());
+        makeFile(file, added);
+
+        ASSERT_TRUE(store.open(file)) << added;
+        EXPECT_EQ(store.movedAsideTo(), "") << added;
+        EXPECT_EQ(store.getInt("coins"), 777) << added;
+        store.setInt("coins", 778);
+        EXPECT_TRUE(store.close()) << added;
+        ASSERT_TRUE(store.open(file));
+        EXPECT_EQ(store.getInt("coins"), 778) << added;
+        EXPECT_TRUE(log.take().empty()) << added;
+        store.close();
+    }
+}
+
+// A later game may change the file's format; this one must not take such a save for a damaged one and start again,
+// nor change a byte of it.
+TEST_F(KeyValueStore, ASaveFromANewerVersionIsRefusedAndLeftAsItIs) {
+    ASSERT_TRUE(store.open(file));
+    store.setInt("coins", 777);
+    ASSERT_TRUE(store.close());
+    const std::string whole = support::readFile(file);
+    for (const auto& [at, value] : {std::pair{18, 3}, {19, 3}, {47, 5}}) {
+        std::string newer = whole;
+        newer[at] = static_cast<char>(value);
+        support::writeFile(file, newer);
+        EXPECT_FALSE(store.open(file)) << at;
+        EXPECT_THAT(log.take(), testing::ElementsAre("Cannot open the save " + file +
+                                                     ": a newer version of the game wrote it, and this one cannot read "
+                                                     "it; the file is left as it is"))
+            << at;
+        EXPECT_EQ(support::readFile(file), newer) << at;
+        for (const char* beside : {"-wal", "-shm", ".damaged"})
+            EXPECT_FALSE(std::filesystem::exists(file + beside)) << at << beside;
+        store.setInt("coins", 1);
+        EXPECT_TRUE(store.commit());
+        EXPECT_EQ(support::readFile(file), newer) << at;
+    }
+    // A header that the layout's fixed bytes show to be damaged says nothing of versions.
+    std::string damaged = whole;
+    damaged[18] = 3;
+    damaged[21] = 0;
+    support::writeFile(file, damaged);
+    EXPECT_TRUE(store.open(file));
+    EXPECT_EQ(store.movedAsideTo(), file + ".damaged");
+}
+
+// Deleted while the game runs, the file and its log live on until the game ends, and with them every change since.
+TEST_F(KeyValueStore, ASaveDeletedFromItsFolderWhileTheGameRunsIsMadeAgainWhole) {
+    for (const std::vector<std::string>& deleted : {std::vector<std::string>{""}, {"", "-wal", "-shm"}}) {
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directories(folder.path());
+        ASSERT_TRUE(store.open(file));
+        store.setInt("coins", 777);
+        store.setInt("level", 3);
+        ASSERT_TRUE(store.commit());
+        for (const std::string& suffix : deleted)
+            std::filesystem::remove(file + suffix);
+        store.setInt("coins", 5777);
+        EXPECT_TRUE(store.commit()) << deleted.size();
+        EXPECT_FALSE(store.isFailing());
+
+        tessel::KeyValueStore reader;
+        ASSERT_TRUE(reader.open(file));
+        EXPECT_EQ(reader.getInt("coins"), 5777) << deleted.size();
+        EXPECT_EQ(reader.getInt("level"), 3) << deleted.size();
+        reader.close();
+        EXPECT_THAT(log.take(), testing::ElementsAre(testing::HasSubstr("was deleted while the game ran")));
+        store.setInt("coins", 5778);
+        EXPECT_TRUE(store.close());
+        ASSERT_TRUE(reader.open(file));
+        EXPECT_EQ(reader.getInt("coins"), 5778);
+        reader.close();
+    }
+}
+
+// Neither a folder made again nor a file put in the save's place is the game's to write to.
+TEST_F(KeyValueStore, ASaveWhoseFolderIsDeletedOrWhoseFileIsReplacedFailsAsOnAFullDisk) {
+    const auto replaceFile = [this] {
+        std::filesystem::remove(file);
+        support::writeFile(file, "another's");
+    };
+    const auto deleteFolder = [this] { std::filesystem::remove_all(folder.path()); };
+    const auto makeFolderAgain = [this] {
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directories(folder.path());
+    };
+    struct Case {
+        std::function<void()> change;
+        std::string reason;
+        std::string left;
+    };
+    for (const auto& [change, reason, left] : {Case{replaceFile, "another file took its place", "another's"},
+                                               Case{deleteFolder, "its folder was deleted or moved", ""},
+                                               Case{makeFolderAgain, "its folder was deleted or moved", ""}}) {
+        std::filesystem::create_directories(folder.path());
+        std::filesystem::remove(file);
+        ASSERT_TRUE(store.open(file));
+        store.setInt("coins", 777);
+        ASSERT_TRUE(store.commit());
+        change();
+        store.setInt("coins", 5777);
+        EXPECT_FALSE(store.commit()) << reason;
+        EXPECT_TRUE(store.isFailing()) << reason;
+        for (int frame = 0; frame < 100; ++frame)
+            store.commit();
+        EXPECT_FALSE(store.close()) << reason;
+        EXPECT_THAT(log.take(), testing::ElementsAre("Cannot write the save " + file + ": " + reason,
+                                                     testing::HasSubstr("lacks the last changes")));
+        EXPECT_EQ(support::readFile(file), left) << reason;
+    }
+}
+
+TEST_F(KeyValueStore, ANameIsNeverReadAsAnAddress) {
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    for (const std::string name : {"file:saves", "file:save?mode=memory&x=", "file::memory:"}) {
+        std::filesystem::create_directories(name);
+        ASSERT_TRUE(store.open(name + "/save.db")) << name;
+        store.setInt("coins", 777);
+        EXPECT_TRUE(store.close()) << name;
+        tessel::KeyValueStore reader;
+        ASSERT_TRUE(reader.open(folder.path() / name / "save.db")) << name;
+        EXPECT_EQ(reader.getInt("coins"), 777) << name;
+    }
+    EXPECT_FALSE(std::filesystem::exists("saves"));
+    std::filesystem::current_path(before);
+}
+
+TEST_F(KeyValueStore, APathTooLongForTheLibraryIsRefusedBeforeAnythingIsMade) {
+    const std::size_t longest = sqlite3_vfs_find(nullptr)->mxPathname - std::string_view{"-journal"}.size();
+    std::filesystem::path deep = folder.path();
+    while (deep.string().size() + 100 < longest)
+        deep /= std::string(99, 'f');
+    const std::string fits = (deep / std::string(longest - deep.string().size() - 1, 's')).string();
+    std::filesystem::create_directories(deep);
+    EXPECT_EQ(tessel::KeyValueStore::pathTooLong(fits), std::nullopt);
+    ASSERT_TRUE(store.open(fits));
+    store.setInt("coins", 1);
+    EXPECT_TRUE(store.close());
+
+    const std::string tooLong = fits + "s";
+    const std::string reason =
+        std::to_string(longest + 1) + " characters long, and may be at most " + std::to_string(longest);
+    EXPECT_EQ(tessel::KeyValueStore::pathTooLong(tooLong), reason);
+    EXPECT_FALSE(store.open(tooLong));
+    EXPECT_THAT(log.take(), testing::ElementsAre("Cannot open the save " + tooLong + ": its path is " + reason));
+    EXPECT_FALSE(std::filesystem::exists(tooLong));
+}
+
+// What the game never writes must not fill the memory: such a value reads as missing, and is not written over
+// unless the game writes the key.
+TEST_F(KeyValueStore, AValueTooLongToBeTheGamesIsLeftUnread) {
+    ASSERT_TRUE(store.open(file));
+    store.setString("long", std::string(1 << 20, '1'));
+    store.setString(std::string(1 << 20, 'k'), "1");
+    store.setString("longer", std::string((1 << 20) + 1, '1'));
+    store.setString(std::string((1 << 20) + 1, 'k'), "1");
+    store.setInt("coins", 777);
+    ASSERT_TRUE(store.close());
+
+    ASSERT_TRUE(store.open(file));
+    EXPECT_EQ(store.all().size(), 3u);
+    EXPECT_EQ(store.getString("long").size(), 1u << 20);
+    EXPECT_EQ(store.getInt("coins"), 777);
+    EXPECT_FALSE(store.contains("longer"));
+    EXPECT_THAT(log.take(),
+                testing::ElementsAre(testing::HasSubstr("has values too long to be the game's, 2 of them")));
 }
 
 TEST_F(KeyValueStore, AFullDiskIsLoggedOnceAndTheChangesAreWrittenLater) {
@@ -225,7 +417,7 @@ TEST_F(KeyValueStore, OnAFullDiskEveryChangeWaitsForTheFirstCommitThatCanWriteIt
 
 TEST_F(KeyValueStore, AKillAtAnyMomentLeavesAWholeFrame) {
     constexpr int KEYS = 40;
-    const auto valueOf = [](int frame) { return std::to_string(frame) + std::string(300, '.'); };
+    const auto valueOf = [](int frame) { return std::to_string(frame).append(300, '.'); };
     std::mt19937 chance{1};
     int frame = 0;
     for (int kills = 0; kills < 40 || frame == 0; ++kills) {

@@ -51,13 +51,17 @@ ScriptedServer::ScriptedServer() : state(std::make_unique<State>()) {
 
 ScriptedServer::~ScriptedServer() {
     tessel::HttpClient::instance().shutDown();
-    state->stalled = false;
-    state->stalled.notify_all();
+    resume();
     state->http.stop();
 }
 
 void ScriptedServer::stall() {
     state->stalled = true;
+}
+
+void ScriptedServer::resume() {
+    state->stalled = false;
+    state->stalled.notify_all();
 }
 
 void ScriptedServer::replyWith(std::string body, int code, std::string pathPart) {

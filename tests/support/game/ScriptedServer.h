@@ -18,6 +18,8 @@ public:
     void replyWith(std::string body, int code = 200, std::string pathPart = "");
     /// From now on it takes requests and answers none.
     void stall();
+    /// Answers again, first the requests that it held.
+    void resume();
     /// Waits for the requests under way, and gives all since the last call, each as "path?query body".
     std::vector<std::string> takeRequests();
 

@@ -6,6 +6,7 @@
 #include "app/host/HostCalls.h"
 #include "app/host/QorSDK.h"
 #include "app/online/DcUtil.h"
+#include "app/scenes/FormScenes.h"
 #include "battle/effects/SoundManager.h"
 #include "battle/flow/DungeonManager.h"
 #include "data/GameData.h"
@@ -20,7 +21,7 @@ namespace qor {
 
 namespace {
 
-constexpr const char* PROGRESS_LABEL = "tb1";
+constexpr const char* PROGRESS_LABEL = LogoScene::PROGRESS_LABEL;
 constexpr int INTERSTITIAL = 1;
 constexpr float FINISH_DELAY = 0.3f;
 

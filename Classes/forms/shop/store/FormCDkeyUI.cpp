@@ -11,6 +11,11 @@
 #include "qorCore/component/server/ServerFunction.h"
 #include "qorCore/component/ui/UIEditBox.h"
 #include "qorCore/component/ui/UILabelBase.h"
+#include "tessel/storage/KeyValueStore.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
 
 namespace qor {
 
@@ -42,6 +47,14 @@ constexpr int FIRST_SHIP_PLANE = 1;
 constexpr int TOP_LEVELS[]{LEVEL_COUNT, 130, 50};
 /// A locked wingman brings parts along only from this count on.
 constexpr int LEAST_COUNT_WITH_PARTS = 3;
+
+/// The save notes each code that has paid, under this prefix and the code in capitals, as the server reads it.
+constexpr const char* PAID_CODE_KEY = "paidgiftcode_";
+
+std::string paidCodeKey(std::string code) {
+    std::transform(code.begin(), code.end(), code.begin(), [](unsigned char letter) { return std::toupper(letter); });
+    return PAID_CODE_KEY + code;
+}
 
 std::string grantDescribed(const Goods& goods) {
     std::string arrived = describe(goods);
@@ -89,26 +102,50 @@ std::string FormCDkeyUI::getReward(int goodsId, int count) {
     return "";
 }
 
+namespace {
+
+/// Grants what the server gave for the code, and gives what the player reads of it, unless the code paid this save
+/// before: a server answers a repeat of a redemption with the same grant, so that a game that ended before it saved
+/// the grant can ask again. The grant and its note reach the save in one commit.
+std::optional<std::vector<std::string>> payOnce(const std::string& code, const std::vector<cc::CDkeyReward>& rewards) {
+    tessel::KeyValueStore& store = tessel::KeyValueStore::instance();
+    const std::string paid = paidCodeKey(code);
+    if (store.getBool(paid))
+        return std::nullopt;
+    std::vector<std::string> arrived;
+    for (const auto& [goodsId, count] : rewards)
+        arrived.push_back(FormCDkeyUI::getReward(goodsId, count));
+    // The hangar keeps its coins for its own next save; a paid code's coins go with its note.
+    if (std::ranges::any_of(rewards, [](const cc::CDkeyReward& reward) { return reward.goodsId == HANGAR_COINS_ID; }))
+        WingmanManager::getInstance().save(GameDataSaveType::WingmanCoin);
+    store.setBool(paid, true);
+    store.flush();
+    return arrived;
+}
+
+} // namespace
+
 void FormCDkeyUI::submit() {
     enable(SUBMIT_BUTTON, false);
     const auto* field = control<cc::UIEditBox>(CODE_FIELD);
-    const auto reply = [this](bool redeemed, const std::string&, const std::vector<cc::CDkeyReward>& rewards) {
-        takeReply(redeemed, rewards);
-    };
-    cc::ServerFunction::getInstance().sumbitCDkey(field ? field->getText() : "", getWatcher().guard(reply));
+    const std::string code = field ? field->getText() : "";
+    // The form may be gone by the time the server answers; what the server granted is paid all the same.
+    auto show =
+        getWatcher().guard([this](const std::optional<std::vector<std::string>>& arrived) { takeReply(arrived); });
+    cc::ServerFunction::getInstance().sumbitCDkey(
+        code, [code, show](bool redeemed, const std::string&, const std::vector<cc::CDkeyReward>& rewards) mutable {
+            show(redeemed ? payOnce(code, rewards) : std::nullopt);
+        });
 }
 
-void FormCDkeyUI::takeReply(bool redeemed, const std::vector<cc::CDkeyReward>& rewards) {
+void FormCDkeyUI::takeReply(const std::optional<std::vector<std::string>>& arrived) {
     enable(SUBMIT_BUTTON);
-    if (!redeemed) {
+    if (!arrived) {
         openPopUp("R_code_no");
         return;
     }
-    std::vector<std::string> arrived;
-    for (const auto& [goodsId, count] : rewards)
-        arrived.push_back(getReward(goodsId, count));
     close();
-    showArrivals("R_code_yes", listArrivals(arrived));
+    showArrivals("R_code_yes", listArrivals(*arrived));
 }
 
 } // namespace qor

@@ -2,16 +2,14 @@
 
 #include "forms/common/Form.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
-namespace cc {
-struct CDkeyReward;
-}
-
 namespace qor {
 
-/// Sends a typed gift code to the server and grants what the server answers with.
+/// Sends a typed gift code to the server and grants what the server answers with, once for each code, also when the
+/// form has closed before the answer came.
 class FormCDkeyUI : public Form<FormCDkeyUI> {
 public:
     explicit FormCDkeyUI(Parameters&& parameters);
@@ -22,7 +20,8 @@ public:
 
 private:
     void submit();
-    void takeReply(bool redeemed, const std::vector<cc::CDkeyReward>& rewards);
+    /// Shows what arrived, or that the code paid nothing.
+    void takeReply(const std::optional<std::vector<std::string>>& arrived);
 };
 
 } // namespace qor

@@ -23,7 +23,7 @@ bool SpriteEx::checkVisibility(const tessel::Mat4& transform, const tessel::Size
 
 void SpriteEx::setTextureWithCustomGLShader(tessel::Texture* value, const std::string& shaderName) {
     if (!value) {
-        value = tessel::TextureCache::instance().addImage({2, 2, tessel::Color4B::WHITE}, "/qor_2x2_white_image");
+        value = tessel::TextureCache::instance().addOwnImage({2, 2, tessel::Color4B::WHITE}, "/qor_2x2_white_image");
     }
     setTexture(value);
     if (shaderName.empty()) {

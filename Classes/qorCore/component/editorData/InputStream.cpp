@@ -38,7 +38,7 @@ std::string InputStream::getWritablePath() {
 
 bool InputStream::checkIntact() const {
     if (nestedTooDeep) {
-        tessel::logNestedTooDeep(path);
+        tessel::FileSystem::refuse(path, tessel::nestedTooDeep(path));
     } else if (!isIntact()) {
         tessel::log("LoadFile :%s Failed!", path.c_str());
     }

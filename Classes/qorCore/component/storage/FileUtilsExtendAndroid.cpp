@@ -4,16 +4,16 @@
 
 namespace cc {
 
-tessel::Bytes FileUtilsExtendAndroid::getDataFromFile(const std::string& path) {
+tessel::Bytes FileUtilsExtendAndroid::getDataFromFile(const std::string& path, std::uintmax_t limit) {
     const std::string descriptor = path + FileEncryptManager::DESCRIPTOR_SUFFIX;
     return isFileExist(descriptor) ? FileEncryptManager::getUnencryptData(descriptor)
-                                   : FileSystem::getDataFromFile(path);
+                                   : FileSystem::getDataFromFile(path, limit);
 }
 
-std::string FileUtilsExtendAndroid::getStringFromFile(const std::string& path) {
+std::string FileUtilsExtendAndroid::getStringFromFile(const std::string& path, std::uintmax_t limit) {
     const std::string descriptor = path + FileEncryptManager::DESCRIPTOR_SUFFIX;
     return isFileExist(descriptor) ? FileEncryptManager::getUnencryptString(descriptor)
-                                   : FileSystem::getStringFromFile(path);
+                                   : FileSystem::getStringFromFile(path, limit);
 }
 
 } // namespace cc

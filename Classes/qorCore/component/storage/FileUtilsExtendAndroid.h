@@ -8,8 +8,9 @@ namespace cc {
 /// Existence tests still see only plain files.
 class FileUtilsExtendAndroid : public tessel::FileSystem {
 public:
-    tessel::Bytes getDataFromFile(const std::string& path) override;
-    std::string getStringFromFile(const std::string& path) override;
+    /// Each part behind a descriptor is held to the limit of any file.
+    tessel::Bytes getDataFromFile(const std::string& path, std::uintmax_t limit = MAX_FILE_BYTES) override;
+    std::string getStringFromFile(const std::string& path, std::uintmax_t limit = MAX_FILE_BYTES) override;
 };
 
 } // namespace cc

@@ -26,7 +26,8 @@ bool isPlayable(const AnimationID& id) {
 
 tessel::Sprite* createWhiteSprite() {
     const tessel::Image white(WHITE_SIDE, WHITE_SIDE, tessel::Color4B::WHITE);
-    return tessel::Sprite::createWithTexture(tessel::TextureCache::instance().addImage(white, "/qor_4x4_white_image"));
+    return tessel::Sprite::createWithTexture(
+        tessel::TextureCache::instance().addOwnImage(white, "/qor_4x4_white_image"));
 }
 
 } // namespace

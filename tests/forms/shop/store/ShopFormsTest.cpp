@@ -1,14 +1,20 @@
 #include "tests/forms/shop/ShopForms.h"
 #include "data/PVEDataManager.h"
 #include "data/Products.h"
+#include "data/WingmanManager.h"
+#include "data/util/bign.h"
 #include "forms/common/Controls.h"
 #include "forms/common/Goods.h"
 #include "forms/common/Navigation.h"
 #include "forms/shop/store/FormCDkeyUI.h"
 #include "qorCore/component/editorData/MultiLanguageManager.h"
+#include "qorCore/component/server/ServerFunction.h"
 #include "qorCore/component/ui/UIBase.h"
 #include "tessel/base/Clock.h"
+#include "tessel/loop/Director.h"
+#include "tessel/storage/KeyValueStore.h"
 #include "tests/drive/Screen.h"
+#include "tests/support/game/ScriptedServer.h"
 
 namespace {
 
@@ -150,6 +156,45 @@ TEST_F(ShopForms, ASecondBoxPackBoughtWhileTheFirstIsAnnouncedBringsNoSecondSucc
     }
     EXPECT_EQ(game.query("form"), "shop");
     EXPECT_EQ(successes, 1);
+}
+
+TEST_F(ShopForms, AGiftCodePaysWhatTheServerGrantsOnceEvenWhenItsFormHasGone) {
+    support::ScriptedServer server;
+    server.replyWith(R"({"status":200,"error":"","data":[{"goods_id":"0","goods_num":"5000"}]})");
+    cc::ServerFunction::getInstance().initConfig("1", "ann", "", "", 4, server.address() + "/", false);
+    open("R_code");
+    game.run("tap R_code or5\n type FRESHJET");
+    cc::UIBase* redeem = drive::findShownControl("R_code", "or3");
+    ASSERT_TRUE(redeem);
+    EXPECT_EQ(gainsOf([&] {
+                  server.stall();
+                  redeem->getTouchEndCallback()(redeem);
+                  game.frames(1);
+                  // The form goes while the server takes its time, as after the back key.
+                  qor::closePopUp("R_code");
+                  tessel::Director::instance().runFrame();
+                  EXPECT_FALSE(qor::isPopUpOpen("R_code"));
+                  server.resume();
+                  game.frames(3);
+              }),
+              (Holdings{{"coins", 5000}}));
+    // The server answers a repeat with the grant again, and the save has been paid for the code.
+    open("R_code");
+    EXPECT_EQ(gainsOf([&] { game.run("tap R_code or5\n type freshjet\n tap R_code or3\n wait R_code_no"); }),
+              Holdings{});
+}
+
+TEST_F(ShopForms, AGiftCodesHangarCoinsReachTheSaveWithItsNote) {
+    support::ScriptedServer server;
+    server.replyWith(R"({"status":200,"error":"","data":[{"goods_id":"38","goods_num":"700"}]})");
+    cc::ServerFunction::getInstance().initConfig("1", "ann", "", "", 4, server.address() + "/", false);
+    const bign before{WingmanManager::getInstance().wingmanCoin};
+    open("R_code");
+    game.run("tap R_code or5\n type SHINY\n tap R_code or3\n wait R_code_yes");
+    // What a kill would leave: the store as the last frame committed it.
+    const tessel::KeyValueStore& store = tessel::KeyValueStore::instance();
+    EXPECT_TRUE(store.getBool("paidgiftcode_SHINY"));
+    EXPECT_EQ(store.getString("wingmancoin"), (before + bign(700)).toStr());
 }
 
 TEST_F(ShopForms, OffersThatTheMenusAlreadyShowKeepTheirWindowAndLeadNowhere) {
