@@ -61,22 +61,25 @@ const std::string& wingmanName(int wingman) {
 
 } // namespace
 
+std::string describeAmount(const char* key, int count) {
+    return counted(cc::UILabelBase::translate(key), count);
+}
+
 std::string describe(const Goods& goods) {
-    const auto translated = [](const char* key) { return cc::UILabelBase::translate(key); };
     switch (goods.kind) {
     case Goods::Kind::Nothing: return "";
-    case Goods::Kind::Coins: return counted(translated("Coins"), goods.count);
-    case Goods::Kind::Jewels: return counted(translated("Jewels"), goods.count);
+    case Goods::Kind::Coins: return describeAmount("Coins", goods.count);
+    case Goods::Kind::Jewels: return describeAmount("Jewels", goods.count);
     case Goods::Kind::Prop: {
         const char* const* name = cc::findAt(PROP_NAMES, goods.id);
-        return name ? counted(translated(*name), goods.count) : "";
+        return name ? describeAmount(*name, goods.count) : "";
     }
     case Goods::Kind::Ship: return counted(named("%s flights", planeName(goods.id)), goods.count);
     case Goods::Kind::Plane: return named("New plane: %s", planeName(goods.id));
-    case Goods::Kind::NormalBox: return counted(translated("Normal box"), goods.count);
-    case Goods::Kind::EpicBox: return counted(translated("Epic box"), goods.count);
-    case Goods::Kind::Debris: return counted(translated("Titan debris"), goods.count);
-    case Goods::Kind::Bells: return counted(translated("Bells"), goods.count);
+    case Goods::Kind::NormalBox: return describeAmount("Normal box", goods.count);
+    case Goods::Kind::EpicBox: return describeAmount("Epic box", goods.count);
+    case Goods::Kind::Debris: return describeAmount("Titan debris", goods.count);
+    case Goods::Kind::Bells: return describeAmount("Bells", goods.count);
     case Goods::Kind::Wingman:
         if (!WingmanManager::getInstance().wingmanUnlocked.test(goods.id))
             return named("New wingman: %s", wingmanName(goods.id));

@@ -20,6 +20,8 @@ void grantAndShowItem(int itemKind, int count);
 /// What the player reads of goods that have arrived, in the current language: "Titan debris x5". Describe a
 /// wingman before granting it, since one already unlocked comes as cards.
 std::string describe(const Goods& goods);
+/// The same for an amount of what the key names, also of a thing that the store does not sell: "Hangar coins x1000".
+std::string describeAmount(const char* key, int count);
 /// The goods one after another, as a notice lists them.
 std::string describe(std::span<const Goods> goods);
 /// Joins what arrived, two to a line; the empty ones are left out, and those beyond ten only marked.

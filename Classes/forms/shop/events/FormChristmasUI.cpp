@@ -8,7 +8,6 @@
 #include "forms/shop/events/ChristmasStock.h"
 #include "qorCore/component/base/Lookup.h"
 
-#include <algorithm>
 #include <array>
 
 namespace qor {
@@ -43,20 +42,6 @@ constexpr Milestone MILESTONES[]{
     {2000, {CANBUY_JEWEL, 10}, "bt4", "or50"}, {4000, {CANBUY_COIN, 2000}, "bt5", "or51"},
     {8000, {CANBUY_JEWEL, 10}, "bt6", "or52"},
 };
-
-/// How far the bar is filled: a fifth for each milestone reached, and between two the share of the way to the next, so
-/// that it reaches each chest at its milestone.
-float barPercent(int totalBells) {
-    constexpr float STEP_PERCENT = 100.f / std::size(MILESTONES);
-    int from = 0;
-    for (int reached = 0; reached < std::ssize(MILESTONES); ++reached) {
-        const int to = MILESTONES[reached].bells;
-        if (totalBells < to)
-            return STEP_PERCENT * (reached + static_cast<float>(std::max(totalBells - from, 0)) / (to - from));
-        from = to;
-    }
-    return 100;
-}
 
 /// The editor animations of a chest.
 enum ChestLook { LOCKED = 0, READY = 1, OPENED = 2 };
@@ -208,12 +193,15 @@ void FormChristmasUI::showBells() {
 }
 
 void FormChristmasUI::showProgress() {
+    // The bar fills a fifth for each milestone reached, so that it stands at each chest once the chest can open.
+    float reached = 0;
     for (int chest = 0; chest < std::ssize(MILESTONES); ++chest) {
         const ChestLook look = lookOfChest(chest);
         setLook(MILESTONES[chest].chest, look);
         show(MILESTONES[chest].takenMark, look == OPENED);
+        reached += look == LOCKED ? 0 : 1;
     }
-    setPercent("or5", barPercent(GameData::getInstance().totalBellCount));
+    setPercent("or5", 100 * reached / std::size(MILESTONES));
 }
 
 void FormChristmasUI::openChest(int chest) {

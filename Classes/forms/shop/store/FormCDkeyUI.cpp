@@ -95,7 +95,7 @@ std::string FormCDkeyUI::getReward(int goodsId, int count) {
     }
     if (goodsId == HANGAR_COINS_ID) {
         WingmanManager::getInstance().addWingmanCoin(bign(count));
-        return cc::UILabelBase::translate("Hangar coins") + " x" + std::to_string(count);
+        return describeAmount("Hangar coins", count);
     }
     if (goodsId == DEBRIS_ID)
         return grantDescribed(Goods::debris(count));

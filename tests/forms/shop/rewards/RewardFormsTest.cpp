@@ -260,20 +260,22 @@ TEST_F(RewardForms, EitherWayOutOfTheChristmasEventEndsItsMode) {
     }
 }
 
-TEST_F(RewardForms, TheChristmasBarFillsTowardTheNextChestAndMeetsEachAtItsMilestone) {
-    // The chests stand at 100, 1000, 2000, 4000 and 8000 bells, a fifth of the bar apart.
-    for (auto [bells, percent] : {std::pair{0, "0"},
-                                  {79, "16"},
-                                  {100, "20"},
-                                  {102, "20"},
-                                  {550, "30"},
-                                  {1000, "40"},
-                                  {3000, "70"},
-                                  {8000, "100"},
-                                  {9000, "100"}}) {
+TEST_F(RewardForms, TheChristmasBarFillsAFifthForEachMilestoneReachedTakenOrNot) {
+    // The chests stand at 100, 1000, 2000, 4000 and 8000 bells; the bar stays put between two of them.
+    const struct {
+        int bells;
+        bool firstTaken;
+        const char* percent;
+    } cases[]{{0, false, "0"},    {79, false, "0"},    {99, false, "0"},     {100, false, "20"},
+              {100, true, "20"},  {102, false, "20"},  {999, true, "20"},    {1000, false, "40"},
+              {3000, true, "60"}, {7999, false, "80"}, {8000, false, "100"}, {9000, true, "100"}};
+    for (const auto& [bells, firstTaken, percent] : cases) {
         data().totalBellCount = bells;
+        data().christmasRewardsTaken.reset();
+        if (firstTaken)
+            data().christmasRewardsTaken.set(0);
         open("sdj");
-        EXPECT_EQ(game.query("percent sdj or5"), percent) << bells;
+        EXPECT_EQ(game.query("percent sdj or5"), percent) << bells << (firstTaken ? " taken" : "");
         qor::closePopUp("sdj");
         game.frames(2);
     }
