@@ -7,8 +7,10 @@
 
 namespace support {
 
-TempFolder::TempFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "freshjet-XXXXXX";
+TempFolder::TempFolder() : TempFolder(std::filesystem::temp_directory_path()) {}
+
+TempFolder::TempFolder(const std::filesystem::path& under) {
+    std::string pattern = under / "freshjet-XXXXXX";
     if (!mkdtemp(pattern.data()))
         throw std::runtime_error("Can't make a temporary folder");
     folder = pattern;
@@ -17,6 +19,10 @@ TempFolder::TempFolder() {
 TempFolder::~TempFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
+}
+
+std::filesystem::path programFolder() {
+    return std::filesystem::canonical("/proc/self/exe").parent_path();
 }
 
 void writeFile(const std::filesystem::path& file, const std::string& bytes) {

@@ -9,6 +9,9 @@ namespace support {
 class TempFolder {
 public:
     TempFolder();
+    /// One inside the folder given, for what must not depend on how the temporary folder is mounted: a program that
+    /// a test writes and runs, say, where that folder may forbid running programs.
+    explicit TempFolder(const std::filesystem::path& under);
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
     ~TempFolder();
@@ -20,6 +23,8 @@ private:
 };
 
 /// Writes the bytes as they are, making the folders above the file.
+/// The folder of the running test program, which a build always lets run programs.
+std::filesystem::path programFolder();
 void writeFile(const std::filesystem::path& file, const std::string& bytes);
 /// Empty when the file can't be read.
 std::string readFile(const std::filesystem::path& file);

@@ -185,7 +185,7 @@ TEST(UrlOpener, OpensOnlyWebAndMailAddresses) {
 // Without a program to take the address, nothing would open while the game took the link as followed.
 TEST(UrlOpener, OpensThroughTheDesktopsOpenerAndSaysWhenThereIsNone) {
     const std::string path = std::getenv("PATH");
-    support::TempFolder bin;
+    support::TempFolder bin{support::programFolder()};
     setenv("PATH", bin.path().c_str(), 1);
     EXPECT_FALSE(tessel::openUrl("https://a.example/page"));
 
