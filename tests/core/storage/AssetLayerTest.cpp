@@ -56,6 +56,18 @@ TEST_F(AssetLayer, JoinsThePartsAndTreatsUnsafeOnesAsEmpty) {
     EXPECT_FALSE(tessel::FileSystem::instance().isFileExist("inner"));
 }
 
+// Descriptors that name their parts twice double what they make at each step: the parts share the limit of the file,
+// and a part over what is left of it counts as empty, so that a few small descriptors cannot fill the memory.
+TEST_F(AssetLayer, ThePartsShareTheLimitOfTheFileThatTheyMake) {
+    engine.writeFile("leaf", "abcdef");
+    engine.writeFile("twice.meta", descriptor(0, "leaf", "leaf"));
+    engine.writeFile("asset.meta", descriptor(0, "twice", "twice"));
+    auto& files = tessel::FileSystem::instance();
+    EXPECT_EQ(files.getDataFromFile("asset", 24).size(), 24u);
+    EXPECT_EQ(files.getStringFromFile("asset", 20), "abcdefabcdefabcdef") << "the last leaf had only 2 bytes left";
+    EXPECT_EQ(files.getDataFromFile("asset", 5).size(), 0u);
+}
+
 TEST_F(AssetLayer, ADescriptorThatIsCutShortGivesNothing) {
     engine.writeFile("a", "abc");
     const std::string whole = descriptor(0, "a", "a");

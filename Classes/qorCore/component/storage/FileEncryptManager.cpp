@@ -16,14 +16,14 @@ using Path = std::filesystem::path;
 /// The descriptors whose parts are being read right now, in their normal form.
 std::set<Path> assembling;
 
-tessel::Bytes readPart(const std::string& name) {
+tessel::Bytes readPart(const std::string& name, std::uintmax_t limit) {
     const Path path = name;
     const bool leavesPack = path.is_absolute() || std::find(path.begin(), path.end(), "..") != path.end();
     const bool circular = assembling.contains(Path(name + FileEncryptManager::DESCRIPTOR_SUFFIX).lexically_normal());
     if (name.empty() || leavesPack || circular) {
         return {};
     }
-    return tessel::FileSystem::instance().getDataFromFile(name);
+    return tessel::FileSystem::instance().getDataFromFile(name, limit);
 }
 
 } // namespace
@@ -35,7 +35,8 @@ void FileEncryptManager::active() {
     }
 }
 
-std::vector<std::uint8_t> FileEncryptManager::getUnencryptData(const std::string& descriptorPath) {
+std::vector<std::uint8_t> FileEncryptManager::getUnencryptData(const std::string& descriptorPath,
+                                                               std::uintmax_t limit) {
     InputStream descriptor(descriptorPath);
     const auto key = static_cast<std::uint8_t>(descriptor.ReadJInt16());
     const int scrambledCount = descriptor.ReadInt8();
@@ -45,8 +46,8 @@ std::vector<std::uint8_t> FileEncryptManager::getUnencryptData(const std::string
     if (!descriptor.isIntact() || !assembling.insert(self).second) {
         return {};
     }
-    tessel::Bytes asset = readPart(firstName);
-    const tessel::Bytes second = readPart(secondName);
+    tessel::Bytes asset = readPart(firstName, limit);
+    const tessel::Bytes second = readPart(secondName, limit - asset.size());
     assembling.erase(self);
 
     for (int index = 0; index < scrambledCount && index < std::ssize(asset); ++index) {
@@ -56,8 +57,8 @@ std::vector<std::uint8_t> FileEncryptManager::getUnencryptData(const std::string
     return asset;
 }
 
-std::string FileEncryptManager::getUnencryptString(const std::string& descriptorPath) {
-    const tessel::Bytes asset = getUnencryptData(descriptorPath);
+std::string FileEncryptManager::getUnencryptString(const std::string& descriptorPath, std::uintmax_t limit) {
+    const tessel::Bytes asset = getUnencryptData(descriptorPath, limit);
     return {asset.begin(), asset.end()};
 }
 

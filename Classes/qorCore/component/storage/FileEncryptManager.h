@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tessel/files/FileSystem.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,9 +18,12 @@ public:
     static void active();
 
     /// The two parts joined. A part counts as empty when it cannot be read, is absolute, has a ".." step or is itself
-    /// being assembled.
-    static std::vector<std::uint8_t> getUnencryptData(const std::string& descriptorPath);
-    static std::string getUnencryptString(const std::string& descriptorPath);
+    /// being assembled. The parts share the asset's limit: the second may have what the first leaves, and one over
+    /// what it may have is refused from its size, so that descriptors that name parts twice cannot fill the memory.
+    static std::vector<std::uint8_t> getUnencryptData(const std::string& descriptorPath,
+                                                      std::uintmax_t limit = tessel::FileSystem::MAX_FILE_BYTES);
+    static std::string getUnencryptString(const std::string& descriptorPath,
+                                          std::uintmax_t limit = tessel::FileSystem::MAX_FILE_BYTES);
 };
 
 } // namespace cc
