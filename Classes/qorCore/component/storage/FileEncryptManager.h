@@ -13,6 +13,9 @@ namespace cc {
 class FileEncryptManager {
 public:
     static constexpr const char* DESCRIPTOR_SUFFIX = ".meta";
+    /// What one file may be made of, the parts of the descriptors that it names included: a few descriptors that
+    /// each name the next twice would otherwise read parts for ever.
+    static constexpr int MAX_PARTS = 256;
 
     /// Puts the layer under every file read of the engine and the game. Only the first call does anything.
     static void active();
