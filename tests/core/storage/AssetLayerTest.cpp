@@ -2,11 +2,13 @@
 #include "qorCore/component/base/GlobleConfig.h"
 #include "qorCore/component/editorData/InputStream.h"
 #include "qorCore/component/storage/EncryptManager.h"
+#include "qorCore/component/storage/FileEncryptManager.h"
 #include "tessel/files/FileSystem.h"
 #include "tessel/render/TextureCache.h"
 #include "tessel/scene/Sprite.h"
 #include "tests/core/SampleFiles.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/LogLines.h"
 
 namespace {
 
@@ -54,6 +56,32 @@ TEST_F(AssetLayer, JoinsThePartsAndTreatsUnsafeOnesAsEmpty) {
         EXPECT_EQ(cc::InputStream("asset").size(), std::ssize(expected)) << first;
     }
     EXPECT_FALSE(tessel::FileSystem::instance().isFileExist("inner"));
+}
+
+// Descriptors that name their parts twice double what they make at each step: the parts share the limit of the file,
+// and a part over what is left of it counts as empty, so that a few small descriptors cannot fill the memory.
+TEST_F(AssetLayer, ThePartsShareTheLimitOfTheFileThatTheyMake) {
+    engine.writeFile("leaf", "abcdef");
+    engine.writeFile("twice.meta", descriptor(0, "leaf", "leaf"));
+    engine.writeFile("asset.meta", descriptor(0, "twice", "twice"));
+    auto& files = tessel::FileSystem::instance();
+    EXPECT_EQ(files.getDataFromFile("asset", 24).size(), 24u);
+    EXPECT_EQ(files.getStringFromFile("asset", 20), "abcdefabcdefabcdef") << "the last leaf had only 2 bytes left";
+    EXPECT_EQ(files.getDataFromFile("asset", 5).size(), 0u);
+
+    // Twenty such steps of one byte each would read a million parts: those after the limit's count as empty.
+    engine.writeFile("step20", "x");
+    for (int step = 19; step >= 1; --step)
+        engine.writeFile("step" + std::to_string(step) + ".meta",
+                         descriptor(0, "step" + std::to_string(step + 1), "step" + std::to_string(step + 1)));
+    engine.writeFile("asset.meta", descriptor(0, "step1", "step1"));
+    support::LogLines log;
+    const std::size_t size = files.getDataFromFile("asset").size();
+    EXPECT_GT(size, 0u);
+    EXPECT_LE(size, std::size_t{cc::FileEncryptManager::MAX_PARTS});
+    EXPECT_EQ(log.take(),
+              std::vector<std::string>{"asset.meta names more than 256 parts, and those after them count as empty"});
+    EXPECT_EQ(read("asset"), std::string(size, 'x')) << "every file starts its own count";
 }
 
 TEST_F(AssetLayer, ADescriptorThatIsCutShortGivesNothing) {

@@ -6,13 +6,13 @@ namespace cc {
 
 tessel::Bytes FileUtilsExtendAndroid::getDataFromFile(const std::string& path, std::uintmax_t limit) {
     const std::string descriptor = path + FileEncryptManager::DESCRIPTOR_SUFFIX;
-    return isFileExist(descriptor) ? FileEncryptManager::getUnencryptData(descriptor)
+    return isFileExist(descriptor) ? FileEncryptManager::getUnencryptData(descriptor, limit)
                                    : FileSystem::getDataFromFile(path, limit);
 }
 
 std::string FileUtilsExtendAndroid::getStringFromFile(const std::string& path, std::uintmax_t limit) {
     const std::string descriptor = path + FileEncryptManager::DESCRIPTOR_SUFFIX;
-    return isFileExist(descriptor) ? FileEncryptManager::getUnencryptString(descriptor)
+    return isFileExist(descriptor) ? FileEncryptManager::getUnencryptString(descriptor, limit)
                                    : FileSystem::getStringFromFile(path, limit);
 }
 

@@ -8,7 +8,7 @@ namespace cc {
 /// Existence tests still see only plain files.
 class FileUtilsExtendAndroid : public tessel::FileSystem {
 public:
-    /// Each part behind a descriptor is held to the limit of any file.
+    /// The parts behind a descriptor share the limit of the file that they make.
     tessel::Bytes getDataFromFile(const std::string& path, std::uintmax_t limit = MAX_FILE_BYTES) override;
     std::string getStringFromFile(const std::string& path, std::uintmax_t limit = MAX_FILE_BYTES) override;
 };
