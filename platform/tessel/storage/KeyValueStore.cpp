@@ -6,7 +6,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -15,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <vector>
 
 namespace tessel {
 
@@ -86,9 +89,17 @@ bool meansDamage(int status) {
     return status == SQLITE_NOTADB || status == SQLITE_CORRUPT || status == SQLITE_ERROR;
 }
 
+/// What a later version may do to the store itself: give it more columns, or an index with a rule of its own. The
+/// player's progress is in such a store, and this game would read it wrongly or see its writes refused.
+constexpr int LATER_STORE = SQLITE_FORMAT;
+const std::string LATER_COLUMNS = "table store CREATE TABLE " + TABLE.substr(0, TABLE.size() - 1) + ",";
+/// In small letters: the library keeps the words between CREATE and INDEX as they were written.
+constexpr std::string_view RULED_INDEX = " create unique index ";
+
 /// A view, a trigger or other columns under the store's name would read and then refuse or lose every write. A file
 /// without a store is fine: the store is made in it. Other tables, and an index that holds no rule of its own, may be
-/// a later version's: they change nothing that the store reads or writes.
+/// a later version's: they change nothing that the store reads or writes. A store that a later version changed is
+/// for that version to read.
 int checkSchema(sqlite3* database) {
     const Statement rows =
         prepare(database, "SELECT type || ' ' || name || ' ' || coalesce(sql, '') FROM sqlite_schema "
@@ -99,7 +110,21 @@ int checkSchema(sqlite3* database) {
         schema.insert(column(rows, 0));
     if (const int status = sqlite3_errcode(database); status != SQLITE_DONE)
         return status;
-    return schema.empty() || schema == STORE_SCHEMA ? SQLITE_OK : SQLITE_CORRUPT;
+    if (schema.empty() || schema == STORE_SCHEMA)
+        return SQLITE_OK;
+    bool later = false;
+    std::set<std::string> rest;
+    for (const std::string& row : schema) {
+        std::string lower = row;
+        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        const bool laterRow = row.starts_with(LATER_COLUMNS) ||
+                              (row.starts_with("index ") && lower.find(RULED_INDEX) != std::string::npos);
+        later = later || laterRow;
+        if (!laterRow)
+            rest.insert(row);
+    }
+    const bool restIsOurs = std::includes(STORE_SCHEMA.begin(), STORE_SCHEMA.end(), rest.begin(), rest.end());
+    return later && restIsOurs ? LATER_STORE : SQLITE_CORRUPT;
 }
 
 /// Renames the file, with its log, to a name that no earlier damaged store has, and gives that name; empty when the
@@ -133,6 +158,9 @@ bool isFromNewerLibrary(const std::string& path) {
     return byte(WRITE_FORMAT_AT) > NEWEST_FILE_FORMAT || byte(READ_FORMAT_AT) > NEWEST_FILE_FORMAT ||
            schemaFormat > NEWEST_SCHEMA_FORMAT;
 }
+
+const char* const NEWER =
+    "a newer version of the game wrote it, and this one cannot read it; the file is left as it is";
 
 /// A name that no library reads as an address, and that a change of the working folder leaves as it is.
 std::string absolutePath(const std::string& file) {
@@ -171,9 +199,21 @@ bool KeyValueStore::open(const std::string& file) {
     if (const auto tooLong = pathTooLong(path))
         problem = "its path is " + *tooLong;
     if (!problem && isFromNewerLibrary(path))
-        problem = "a newer version of the game wrote it, and this one cannot read it; the file is left as it is";
+        problem = NEWER;
     if (!problem) {
+        std::vector<std::string> made;
+        for (const char* suffix : FILES_BESIDE)
+            if (std::error_code error; !fs::exists(path + suffix, error))
+                made.push_back(path + suffix);
         int status = load();
+        if (status == LATER_STORE) {
+            problem = NEWER;
+            // Reading made the files of an empty log beside it; the later version finds the folder as it left it.
+            disconnect();
+            for (const std::string& beside : made)
+                if (std::error_code error; !fs::remove(beside, error) && error)
+                    log("Cannot remove %s: %s", beside.c_str(), error.message().c_str());
+        }
         if (meansDamage(status)) {
             disconnect();
             if (const std::string aside = moveAside(path); !aside.empty()) {
@@ -181,7 +221,7 @@ bool KeyValueStore::open(const std::string& file) {
                 setString(MOVED_ASIDE_KEY, aside);
             }
         }
-        if (status != SQLITE_OK)
+        if (!problem && status != SQLITE_OK)
             problem = describe(status);
     }
     if (problem) {
@@ -360,6 +400,8 @@ void KeyValueStore::closeFile() {
 
 /// The library's own words, but a disk or quota without room is said to be full, whatever the library made of it.
 std::string KeyValueStore::describe(int status) const {
+    if (status == LATER_STORE)
+        return NEWER;
     const int primary = status & 0xff;
     const bool fromTheSystem = primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN;
     if (const int error = sqlite3_system_errno(database); fromTheSystem && (error == ENOSPC || error == EDQUOT))

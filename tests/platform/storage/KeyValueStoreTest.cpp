@@ -211,6 +211,19 @@ TEST_F(KeyValueStore, ASaveFromANewerVersionIsRefusedAndLeftAsItIs) {
         EXPECT_TRUE(store.commit());
         EXPECT_EQ(support::readFile(file), newer) << at;
     }
+    // The same for a store to which a later version gave more columns or an index with a rule of its own.
+    for (const char* changed :
+         {"ALTER TABLE store ADD COLUMN later INTEGER DEFAULT 0", "create unique index u on store(key, value)"}) {
+        support::writeFile(file, whole);
+        makeFile(file, changed);
+        const std::string later = support::readFile(file);
+        EXPECT_FALSE(store.open(file)) << changed;
+        EXPECT_THAT(log.take(), testing::ElementsAre(testing::HasSubstr("a newer version of the game wrote it")))
+            << changed;
+        EXPECT_EQ(support::readFile(file), later) << changed;
+        for (const char* beside : {"-wal", "-shm", ".damaged"})
+            EXPECT_FALSE(std::filesystem::exists(file + beside)) << changed << beside;
+    }
     // A header that the layout's fixed bytes show to be damaged says nothing of versions.
     std::string damaged = whole;
     damaged[18] = 3;
