@@ -23,12 +23,16 @@ constexpr int HEX = 16;
 constexpr std::size_t READ_SIZE = 16 << 10;
 /// Past the last moment, so that a deadline that has just come is seen when the wait ends.
 constexpr std::chrono::milliseconds SLACK{1};
+/// The interim answer to a client that waits to be asked for its body.
+constexpr std::string_view GO_ON = "HTTP/1.1 100 Continue\r\n\r\n";
 
 /// How the head says that its body comes.
 struct Framing {
     std::optional<std::size_t> length;
     bool chunked = false;
     bool malformed = false;
+    /// The client sends its body only when told to, or when it tires of waiting.
+    bool waitsToBeAsked = false;
 };
 
 std::string_view trimmed(std::string_view text) {
@@ -59,22 +63,26 @@ Framing framingOf(std::string_view head) {
             framing.length = length;
         } else if (name == "transfer-encoding") {
             framing.chunked = lowered(value).find("chunked") != std::string::npos;
+        } else if (name == "expect") {
+            framing.waitsToBeAsked = lowered(value) == "100-continue";
         }
     }
     return framing;
 }
 
-/// Whether the chunks have come up to the last and the end of what follows it.
+/// Whether the chunks have come up to the last and the end of what follows it, or together announce more than
+/// `mostBody`.
 bool chunksAreWhole(std::string_view body, std::size_t mostBody) {
-    for (std::size_t at = 0;;) {
+    for (std::size_t at = 0, announced = 0;;) {
         const std::size_t end = body.find(LINE_END, at);
         if (end == body.npos)
             return false;
         const std::string_view sizeText = trimmed(body.substr(at, std::min(end, body.find(';', at)) - at));
         std::size_t size = 0;
         const auto [stop, error] = std::from_chars(sizeText.data(), sizeText.data() + sizeText.size(), size, HEX);
-        if (error != std::errc{} || stop != sizeText.data() + sizeText.size() || size > mostBody)
+        if (error != std::errc{} || stop != sizeText.data() + sizeText.size() || size > mostBody - announced)
             return true;
+        announced += size;
         at = end + LINE_END.size();
         // The last chunk is followed by trailers, if any, and an empty line.
         if (size == 0)
@@ -83,6 +91,13 @@ bool chunksAreWhole(std::string_view body, std::size_t mostBody) {
             return false;
         at += size + LINE_END.size();
     }
+}
+
+/// Whether the head has come whole, with no byte of the body yet, and asks to be told to send the body.
+bool waitsToBeAskedForBody(std::string_view received) {
+    const std::size_t headEnd = received.find(HEAD_END);
+    return headEnd != received.npos && headEnd + HEAD_END.size() == received.size() &&
+           framingOf(received.substr(0, headEnd + LINE_END.size())).waitsToBeAsked;
 }
 
 } // namespace
@@ -193,6 +208,10 @@ void WaitingRoom::run() {
                 waiting.erase(waiting.begin() + static_cast<std::ptrdiff_t>(guest));
                 ++serving;
                 serve(std::move(whole));
+            } else if (!waiting[guest].asked && waitsToBeAskedForBody(waiting[guest].received)) {
+                waiting[guest].asked = true;
+                [[maybe_unused]] const auto sent =
+                    send(waiting[guest].socket, GO_ON.data(), GO_ON.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
             }
         }
         while (heldBytes > limits.mostHeldBytes)

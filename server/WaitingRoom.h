@@ -32,6 +32,8 @@ public:
         std::string received;
         /// When the time for its request runs out.
         Clock::time_point deadline;
+        /// Whether it has been told to send the body that it waits to send.
+        bool asked = false;
     };
 
     struct Limits {

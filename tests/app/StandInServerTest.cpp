@@ -185,6 +185,9 @@ TEST(WaitingRoom, HandsOnARequestOnceItsHeadAndTheBodyItAnnouncesHaveCome) {
              {chunked + "3\r\nabc\r\n0\r\nX-Trailer: 1\r\n", false},
              {chunked + "3\r\nabc\r\n0\r\nX-Trailer: 1\r\n\r\n", true},
              {chunked + "65\r\n", true},
+             // Small chunks that add up to more than the limit are refused as one that is too large.
+             {chunked + "32\r\n" + std::string(50, 'a') + "\r\n32\r\n", false},
+             {chunked + "32\r\n" + std::string(50, 'a') + "\r\n33\r\n", true},
              {chunked + "zz\r\n", true},
          }) {
         EXPECT_EQ(server::isWholeRequest(received, MOST_BODY), whole) << received;
@@ -277,12 +280,40 @@ std::size_t peakKilobytes() {
     return 0;
 }
 
-/// Sends the head, then the piece again and again, up to so many bytes or until the server closes the connection.
-void sendUntilCut(const std::string& address, const std::string& head, const std::string& piece, std::size_t most) {
+/// A connection to the server at the address, or -1.
+int connectTo(const std::string& address) {
     sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(std::stoi(address.substr(address.rfind(':') + 1)))};
     inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
     const int connection = socket(AF_INET, SOCK_STREAM, 0);
-    ASSERT_EQ(connect(connection, reinterpret_cast<sockaddr*>(&server), sizeof server), 0);
+    if (connect(connection, reinterpret_cast<sockaddr*>(&server), sizeof server) == 0)
+        return connection;
+    close(connection);
+    return -1;
+}
+
+TEST_F(StandInServer, AsksAClientThatWaitsToSendItsBodyForIt) {
+    const int connection = connectTo(server->getAddress());
+    ASSERT_GE(connection, 0);
+    // Well within the second that a client usually waits before it sends its body unasked.
+    const timeval patience{.tv_sec = 0, .tv_usec = 500'000};
+    setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    const std::string head = "POST /User/myid HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 19\r\n\r\n";
+    send(connection, head.data(), head.size(), MSG_NOSIGNAL);
+    std::array<char, 4096> bytes{};
+    const ssize_t interim = recv(connection, bytes.data(), bytes.size(), 0);
+    EXPECT_THAT(std::string(bytes.data(), std::max<ssize_t>(interim, 0)), StartsWith("HTTP/1.1 100 Continue\r\n\r\n"));
+    send(connection, "app_id=1&uuid=quick", 19, MSG_NOSIGNAL);
+    std::string reply;
+    for (ssize_t got = 0; (got = recv(connection, bytes.data(), bytes.size(), 0)) > 0;)
+        reply.append(bytes.data(), got);
+    close(connection);
+    EXPECT_THAT(reply, AllOf(HasSubstr("HTTP/1.1 200 OK"), HasSubstr(R"("data":"1")")));
+}
+
+/// Sends the head, then the piece again and again, up to so many bytes or until the server closes the connection.
+void sendUntilCut(const std::string& address, const std::string& head, const std::string& piece, std::size_t most) {
+    const int connection = connectTo(address);
+    ASSERT_GE(connection, 0);
     bool open = send(connection, head.data(), head.size(), MSG_NOSIGNAL) > 0;
     for (std::size_t sent = 0; open && sent < most; sent += piece.size())
         open = send(connection, piece.data(), piece.size(), MSG_NOSIGNAL) > 0;
