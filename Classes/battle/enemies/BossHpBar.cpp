@@ -16,6 +16,11 @@ BossHpBar::BossHpBar(HLProgressTimer* timer) : timer(timer) {
 }
 
 void BossHpBar::showHp(int hp, int maxHp, int segments) {
+    // At full hit points the remainder below wraps to an empty bar: a hit that takes nothing keeps it full.
+    if (hp >= maxHp) {
+        timer->setPercentage(100);
+        return;
+    }
     const int segmentSize = std::max(1, maxHp / std::max(1, segments));
     timer->setPercentage(static_cast<float>(hp % segmentSize + 1) / static_cast<float>(segmentSize) * 100);
 }

@@ -12,6 +12,7 @@ public:
     /// Full. Null when its picture is missing.
     static BossHpBar* create(int maxHp, int segments);
 
+    /// Full at full hit points, whatever the segments.
     void showHp(int hp, int maxHp, int segments);
     float getPercentage() const;
 

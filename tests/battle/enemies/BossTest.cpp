@@ -35,13 +35,21 @@ protected:
     static int rate() { return static_cast<int>(std::lround(1 / tessel::Director::instance().getAnimationInterval())); }
 };
 
+// A hit that takes nothing, as from a weak laser, leaves a boss at full hit points with a full bar.
 TEST_F(Bosses, TheBarShowsWhatIsLeftOfASegment) {
-    for (const auto& [segments, damage, percent] :
-         {std::tuple{4, 240, 4.4f}, {4, 1, 100.0f}, {0, 500, 50.1f}, {2000, 500, 100.0f}}) {
+    for (const auto& [segments, damage, percent] : {std::tuple{4, 240, 4.4f},
+                                                    {4, 1, 100.0f},
+                                                    {0, 500, 50.1f},
+                                                    {2000, 500, 100.0f},
+                                                    {1, 0, 100.0f},
+                                                    {4, 0, 100.0f},
+                                                    {3, 0, 100.0f},
+                                                    {1, 1, 100.0f},
+                                                    {1, 999, 0.2f}}) {
         Boss* enemy = boss({{Key::HpBarSegments, segments}});
         EXPECT_TRUE(hud::control("or3")->isVisible());
         hurt(*enemy, damage);
-        EXPECT_NEAR(enemy->getHpBar()->getPercentage(), percent, 0.001f) << segments;
+        EXPECT_NEAR(enemy->getHpBar()->getPercentage(), percent, 0.001f) << segments << " " << damage;
         enemy->removeFromParent();
         EXPECT_FALSE(hud::control("or3")->isVisible());
     }
