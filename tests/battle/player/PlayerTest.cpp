@@ -65,6 +65,28 @@ TEST_F(Plane, ADragMovesItWithinTheWindowAndBanksIt) {
     EXPECT_EQ(action(), 0);
 }
 
+TEST(PlaneOnOtherScreens, ADragKeepsItsCentreWithinTheScreenLessTheDesignOffset) {
+    // Lowest and highest centre after drags far past each corner, by the screen in pixels.
+    const std::tuple<tessel::Size, tessel::Vec2, tessel::Vec2> screens[] = {
+        {{720, 1280}, {0.5f, 0}, {480.5f, 854}}, // 481 units wide: a part of one counts as whole
+        {{480, 960}, {0, 0}, {480, 907}},
+        {{960, 1281}, {80, 0}, {560, 854}},
+    };
+    for (const auto& [pixels, lowest, highest] : screens) {
+        support::Battle battle({.dataFolder = FRESHJET_FIXTURE_PACK_DIR, .frameSize = pixels});
+        battle.startEmpty();
+        Player& plane = battle.hero();
+        for (const auto& [to, expected] : {std::pair{tessel::Vec2{-3000, -3000}, lowest}, {{3000, 3000}, highest}}) {
+            battle.touchDown({240, 400});
+            battle.touchMove(to);
+            battle.touchUp(to);
+            battle.runFrames();
+            EXPECT_EQ(plane.getPosition(), expected) << pixels.width << " x " << pixels.height;
+            plane.setPosition({240, 400});
+        }
+    }
+}
+
 TEST_F(Plane, FirePickUpsStopAtThePlanesLimitUnlessItIsOnTrial) {
     for (const auto& [level, plane, highest] : {std::tuple{1, 0, 2}, {0, 4, 8}, {1, 4, 8}}) {
         startEmpty({.number = level, .plane = plane});
