@@ -40,6 +40,8 @@ constexpr int ARRIVALS_PER_LINE = 2;
 constexpr int MOST_ARRIVALS_LISTED = 10;
 
 /// The names of the prop kinds, by `PropKind`.
+/// Between two arrivals on a line, as each language writes a list.
+constexpr const char* ARRIVALS_APART = ", ";
 constexpr const char* PROP_NAMES[]{"Fire", "Max fire", "Life", "Bomb", "Shield"};
 
 /// The text of a key of the current language around a name, itself translated.
@@ -106,7 +108,7 @@ std::string listArrivals(std::span<const std::string> lines) {
             return list + "...";
         // Two to a line, so that no name is broken across lines.
         if (listed > 0)
-            list += listed % ARRIVALS_PER_LINE == 0 ? "\n" : ", ";
+            list += listed % ARRIVALS_PER_LINE == 0 ? "\n" : cc::UILabelBase::translate(ARRIVALS_APART);
         list += line;
         ++listed;
     }
