@@ -148,7 +148,8 @@ void FormWmUpgradeUI::refreshListViewInfo() {
 }
 
 void FormWmUpgradeUI::showPlaneLock() {
-    if (GameData::getInstance().planeUnlocked.test(shownPlane()))
+    // Locked as the hangar shows it, so a plane kept back until the ads are removed is not shown as owned here.
+    if (ownsPlane(shownPlane()))
         return;
     hide(UNLOCKED_PLANE_PANEL);
     show(LOCKED_PLANE_PANEL);

@@ -150,6 +150,19 @@ TEST_F(UpgradeForms, RemovingAdsOpensItsPlaneAtOnce) {
     EXPECT_TRUE(isShown("or7"));
 }
 
+TEST_F(UpgradeForms, WingmenShowTheAdsPlaneAsOwnedOnlyOnceTheAdsAreGone) {
+    data().setPlaneUnclock(10);
+    for (const bool adsRemoved : {false, true}) {
+        data().adsRemoved = adsRemoved;
+        openOnPlane(10);
+        EXPECT_EQ(isShown("or88"), adsRemoved);
+        game.run("tap upgrade or89\n wait upgrade1");
+        EXPECT_EQ(game.query("text upgrade1 or7") != "(hidden)", adsRemoved) << adsRemoved;
+        EXPECT_EQ(game.query("text upgrade1 or8") != "(hidden)", !adsRemoved) << adsRemoved;
+        game.run("tap upgrade1 or4\n wait upgrade\n back\n wait cover");
+    }
+}
+
 TEST_F(UpgradeForms, PlaneWithoutUpgradesIsFull) {
     data().setPlaneUnclock(13);
     openOnPlane(13);
