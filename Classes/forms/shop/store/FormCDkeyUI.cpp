@@ -14,6 +14,7 @@
 #include "tessel/storage/KeyValueStore.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <optional>
 
@@ -66,7 +67,7 @@ std::string grantWingman(int wingman, int count) {
     const bool wasLocked = !WingmanManager::getInstance().wingmanUnlocked.test(wingman);
     std::string arrived = grantDescribed(Goods::wingman(wingman, count));
     if (wasLocked && count >= LEAST_COUNT_WITH_PARTS)
-        arrived += ", " + grantDescribed(Goods::wingmanParts(wingman, count - 1));
+        arrived = listArrivals(std::array{arrived, grantDescribed(Goods::wingmanParts(wingman, count - 1))});
     return arrived;
 }
 

@@ -286,7 +286,11 @@ TEST_F(ShopForms, AGiftCodeSaysWhatItGaveInThePlayersLanguage) {
             EXPECT_EQ(qor::FormCDkeyUI::getReward(reward.id, reward.count), reward.chinese) << reward.id;
         }
     }
+    // Each language writes a list with its own mark.
+    languages.changeLanguageByTag("cn");
+    EXPECT_EQ(qor::listArrivals(std::vector<std::string>{"金币 x5000", "炸弹 x3"}), "金币 x5000、炸弹 x3");
     languages.changeLanguageByTag("en");
+    EXPECT_EQ(qor::listArrivals(std::vector<std::string>{"Coins x5000", "Bomb x3"}), "Coins x5000, Bomb x3");
 }
 
 TEST_F(ShopForms, ThePacksSuccessListsTheirGoods) {
