@@ -181,8 +181,9 @@ std::map<std::string, Career::Handler> Career::handlers() {
         {"cover", [this] { driver.tap("cover", "bt2"); }},
         {"upgrade", [this] { upgrade(); }},
     };
-    for (const auto& [form, control] : REFUSED)
-        all.emplace(form, [this, form, control] { closeWith(form, control); });
+    // Named, not bound: a lambda may not capture a structured binding in every compiler that builds the fuzzers.
+    for (const auto& refused : REFUSED)
+        all.emplace(refused.first, [this, refused] { closeWith(refused.first, refused.second); });
     return all;
 }
 
